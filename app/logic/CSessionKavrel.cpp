@@ -1,0 +1,126 @@
+#include "app/logic/CSessionKavrel.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/logic/TextesLogique.h"
+#include "estimation/EstimationDates.h"
+#include "estimation/OrdreEvenements.h"
+#include "gedcom/ConversionTextes.h"
+#include "geo/AnalyseSyntaxeLieux.h"
+#include "geo/ResolutionLieux.h"
+#include "records/FichierTexte.h"
+
+namespace {
+
+// Mesure la durée des étapes successives du chargement.
+class CChronometre {
+public:
+    explicit CChronometre(std::vector<CDureeEtape>& durees) : m_durees(durees) {}
+    void Etape(const char* nom)
+    {
+        const auto maintenant = std::chrono::steady_clock::now();
+        m_durees.push_back({nom, std::chrono::duration<double, std::milli>(maintenant - m_debut).count()});
+        m_debut = maintenant;
+    }
+
+private:
+    std::vector<CDureeEtape>& m_durees;
+    std::chrono::steady_clock::time_point m_debut = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
+{
+    CResultatChargement resultat;
+    CChronometre chrono(resultat.durees);
+    Allouer();
+    m_evenementCourant = 0;
+    m_repertoire = std::filesystem::path(chemin).parent_path().string();
+    chrono.Etape("allocation des tables");
+
+    {
+        COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
+        m_gedcom.Lire(chemin, m_individus.get(), m_unions.get(), m_evenements.get(), m_lieux.get(), *m_retour);
+    }
+    m_NbIndividus = m_gedcom.m_NbIndividus;
+    m_NbUnions = m_gedcom.m_NbUnions;
+    m_NbEvenements = m_gedcom.m_NbEvenements;
+    m_NbLieux = m_gedcom.m_NbLieux;
+    chrono.Etape("lecture");
+
+    if (m_gedcom.m_Ansel) ConvertirTextesAnsel(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
+    if (m_gedcom.m_Utf8) ConvertirTextesUtf8(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
+    chrono.Etape("conversions");
+
+    {
+        COccupation occupation(*m_retour, TEXTE_ANALYSE_LIEUX);
+        if (!AnalyserSyntaxeLieux()) {
+            occupation.Terminer();
+            chrono.Etape("analyse des lieux");
+            m_retour->Message(TITRE_MESSAGE, TEXTE_SYNTAXE_LIEUX_INCONNUE, IconeMessage::Aucune);
+            resultat.issue = IssueChargement::SyntaxeLieuxInconnue;
+            return resultat;
+        }
+        chrono.Etape("analyse des lieux");
+        ResoudreLieux();
+    }
+    chrono.Etape("r\xE9solution des lieux");
+    EstimerDates();
+    chrono.Etape("estimation des dates");
+    EstimerLieux();
+    chrono.Etape("estimation des lieux");
+
+    TrierEvenements();
+    chrono.Etape("tri");
+
+    // Réglette des années : de la première date de l'index à la dernière date
+    // exacte passée ; sans date exacte passée, le maximum est le minimum.
+    resultat.anneeMin = static_cast<int>(JourDe(m_ordreEvenements[0]->m_Date.m_Date).annee);
+    resultat.anneeMax = resultat.anneeMin;
+    const Instant maintenant = m_horloge->Maintenant();
+    for (int i = m_NbEvenements - 1; i >= 0; --i) {
+        const CDate& d = m_ordreEvenements[i]->m_Date;
+        if (d.m_Qualite == DATE_LE && d.m_Date < maintenant) {
+            resultat.anneeMax = static_cast<int>(JourDe(d.m_Date).annee);
+            break;
+        }
+    }
+    if (resultat.anneeMax < resultat.anneeMin) resultat.anneeMax = resultat.anneeMin;
+    return resultat;
+}
+
+bool CSessionKavrel::AnalyserSyntaxeLieux()
+{
+    return ::AnalyserSyntaxeLieux(m_lieux.get(), m_NbLieux, *this);
+}
+
+void CSessionKavrel::ResoudreLieux()
+{
+    const CResultatResolution r =
+        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"));
+    if (!r.erreurRapport.empty()) m_retour->Message(TITRE_MESSAGE, r.erreurRapport, IconeMessage::Aucune);
+    m_retour->Message(TITRE_ESTIMATION_LIEUX, TexteResolution(r), IconeMessage::Information);
+}
+
+void CSessionKavrel::EstimerDates()
+{
+    COccupation occupation(*m_retour, TEXTE_ESTIMATION_DATES);
+    m_estimationDates =
+        ::EstimerDates(*this, m_horloge->Maintenant(), CheminDans(m_repertoire, "DatesIncoherentes.txt"));
+    if (!m_estimationDates.erreurRapport.empty())
+        m_retour->Message(TITRE_MESSAGE, m_estimationDates.erreurRapport, IconeMessage::Aucune);
+    m_retour->Message(TITRE_ESTIMATION_DATES, TexteEstimationDates(m_estimationDates), IconeMessage::Aucune);
+}
+
+void CSessionKavrel::EstimerLieux()
+{
+    COccupation occupation(*m_retour, TEXTE_ESTIMATION_LIEUX);
+    ::EstimerLieux(*this);
+}
+
+void CSessionKavrel::TrierEvenements()
+{
+    ::TrierEvenements(m_ordreEvenements.get(), m_NbEvenements);
+}

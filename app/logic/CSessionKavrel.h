@@ -1,0 +1,75 @@
+#pragma once
+// L'état du lecteur sans fenêtre : le répertoire géographique, les tables de la
+// généalogie, le lecteur GEDCOM, la position de lecture et la vue de la carte.
+//
+// La fenêtre (OrvanelMainFrame) et la commande kavrel-analyse en dérivent ou
+// en possèdent une : le chargement, ses étapes et ses messages sont écrits une
+// seule fois ici.
+#include <string>
+#include <vector>
+
+#include "estimation/EstimationDates.h"
+#include "gedcom/CFichierGedcom.h"
+#include "geo/Gazetteer.h"
+#include "ports/Horloge.h"
+#include "ports/Retour.h"
+#include "records/CGenealogie.h"
+
+enum class IssueChargement {
+    Termine,               // le fichier est chargé, trié, prêt à être joué
+    SyntaxeLieuxInconnue,  // la disposition des lieux n'a pas été reconnue
+};
+
+struct CDureeEtape {
+    std::string etape;
+    double millisecondes = 0;
+};
+
+struct CResultatChargement {
+    IssueChargement issue = IssueChargement::Termine;
+    int anneeMin = 0;  // bornes de la réglette des années
+    int anneeMax = 0;
+    std::vector<CDureeEtape> durees;  // durée de chaque étape, dans l'ordre
+};
+
+class CSessionKavrel : public CGazetteer, public CGenealogie {
+public:
+    CFichierGedcom m_gedcom;
+    int m_evenementCourant = -1;
+    double m_zoom = 0.5;
+    double m_decalageX = 0;
+    double m_decalageY = 0;
+    double m_decalageDebutX = 0;
+    double m_decalageDebutY = 0;
+    Instant m_dateCourante = InstantDe(1700, 1, 1);
+    int m_sourisDebutX = 0;
+    int m_sourisDebutY = 0;
+    int m_sourisX = 0;
+    int m_sourisY = 0;
+    bool m_glisser = false;
+    std::string m_repertoire;
+    // Résultat de la dernière estimation des dates (nombre de balayages, résumé).
+    CResultatEstimationDates m_estimationDates;
+
+    CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
+    virtual ~CSessionKavrel() = default;
+
+    // Lit le fichier dans des tables neuves et le prépare pour la lecture :
+    // conversions, analyse et résolution des lieux, estimation des dates et des
+    // lieux, tri, bornes de la réglette des années. La position devient 0.
+    CResultatChargement ChargerFichier(const std::string& chemin);
+
+    // Étapes du chargement, dans cet ordre.
+    bool AnalyserSyntaxeLieux();
+    void ResoudreLieux();
+    void EstimerDates();
+    void EstimerLieux();
+    void TrierEvenements();
+
+    Retour& retour() const { return *m_retour; }
+    const Horloge& horloge() const { return *m_horloge; }
+
+protected:
+    Retour* m_retour;
+    const Horloge* m_horloge;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Textes du lecteur joints aux chaînes du noyau, en Windows-1252.
+
+inline constexpr const char* TEXTE_LECTURE_GEDCOM = "Lecture du fichier gedcom en cours";
+inline constexpr const char* TEXTE_ANALYSE_LIEUX = "Analyse des lieux en cours";
+inline constexpr const char* TEXTE_ESTIMATION_LIEUX = "Estimation des lieux en cours";
+inline constexpr const char* TEXTE_ESTIMATION_DATES = "Estimation des dates en cours";
+inline constexpr const char* TITRE_MESSAGE = "Message";
+inline constexpr const char* TITRE_ESTIMATION_LIEUX = "Estimation des lieux";
+inline constexpr const char* TITRE_ESTIMATION_DATES = "Estimation des dates";
+// « Impossible de déterminer la syntaxe des lieux indiqués »
+inline constexpr const char* TEXTE_SYNTAXE_LIEUX_INCONNUE =
+    "Impossible de d\xE9terminer la syntaxe des lieux indiqu\xE9s";

@@ -1,0 +1,127 @@
+#include "cli/OptionsAnalyse.h"
+
+#include <charconv>
+#include <cstdlib>
+
+const char* const TEXTE_AIDE =
+    "Usage : kavrel-analyse [OPTIONS] FICHIER.ged\n"
+    "\n"
+    "Charge une généalogie GEDCOM comme la fenêtre de Kavrel, sans l'afficher :\n"
+    "lecture, lieux, estimation des dates et des lieux, tri des événements.\n"
+    "Écrit DatesIncoherentes.txt et LieuxIndetermines.txt à côté du fichier et\n"
+    "imprime chaque boîte de message que la fenêtre montrerait.\n"
+    "\n"
+    "Options :\n"
+    "  --donnees DOSSIER        dossier des fichiers du répertoire géographique\n"
+    "  --maintenant AAAA-MM-JJ  le moment présent (minuit de ce jour)\n"
+    "  --chronologie            imprime l'index des événements\n"
+    "  --carte AAAA-MM-JJ       imprime la carte telle qu'elle est ce jour-là\n"
+    "  --svg FICHIER            avec --carte : dessine aussi la carte en SVG\n"
+    "  --familles, --enfants, --isoles, --departements\n"
+    "                           avec --svg : coche la case correspondante\n"
+    "  --zoom Z                 avec --svg : l'échelle de la carte (0.5)\n"
+    "  --decalage X,Y           avec --svg : le décalage de la carte (0,0)\n"
+    "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
+    "  -h, --help               cette aide\n"
+    "\n"
+    "Statut de sortie : 0 chargement terminé, 1 syntaxe des lieux non reconnue,\n"
+    "2 usage incorrect, fichier illisible ou données manquantes.\n";
+
+std::optional<Instant> LireJourIso(const std::string& texte)
+{
+    int a = 0, m = 0, j = 0;
+    if (texte.size() != 10 || texte[4] != '-' || texte[7] != '-') return std::nullopt;
+    const char* d = texte.data();
+    if (std::from_chars(d, d + 4, a).ptr != d + 4) return std::nullopt;
+    if (std::from_chars(d + 5, d + 7, m).ptr != d + 7) return std::nullopt;
+    if (std::from_chars(d + 8, d + 10, j).ptr != d + 10) return std::nullopt;
+    if (!JourValide(a, m, j)) return std::nullopt;
+    return InstantDe(a, m, j);
+}
+
+namespace {
+
+bool LireReel(const std::string& texte, double& valeur)
+{
+    if (texte.empty()) return false;
+    char* fin = nullptr;
+    valeur = std::strtod(texte.c_str(), &fin);
+    return fin != nullptr && *fin == '\0';
+}
+
+}  // namespace
+
+bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, std::string& erreur)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto valeur = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                erreur = "l'option " + arg + " attend une valeur";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "-h" || arg == "--help") {
+            options.aide = true;
+        } else if (arg == "--donnees") {
+            if (!valeur(options.donnees)) return false;
+        } else if (arg == "--maintenant" || arg == "--carte") {
+            if (!valeur(v)) return false;
+            const auto jour = LireJourIso(v);
+            if (!jour) {
+                erreur = "date invalide pour " + arg + " : « " + v + " » (attendu AAAA-MM-JJ)";
+                return false;
+            }
+            (arg == "--carte" ? options.carte : options.maintenant) = *jour;
+        } else if (arg == "--chronologie") {
+            options.chronologie = true;
+        } else if (arg == "--svg") {
+            if (!valeur(options.svg)) return false;
+        } else if (arg == "--familles") {
+            options.familles = true;
+        } else if (arg == "--enfants") {
+            options.enfants = true;
+        } else if (arg == "--isoles") {
+            options.isoles = true;
+        } else if (arg == "--departements") {
+            options.departements = true;
+        } else if (arg == "--zoom") {
+            if (!valeur(v)) return false;
+            if (!LireReel(v, options.zoom) || !(options.zoom > 0)) {
+                erreur = "zoom invalide : « " + v + " » (un nombre positif est attendu)";
+                return false;
+            }
+        } else if (arg == "--decalage") {
+            if (!valeur(v)) return false;
+            const auto virgule = v.find(',');
+            if (virgule == std::string::npos || !LireReel(v.substr(0, virgule), options.decalageX) ||
+                !LireReel(v.substr(virgule + 1), options.decalageY)) {
+                erreur = "décalage invalide : « " + v + " » (attendu X,Y)";
+                return false;
+            }
+        } else if (arg == "--temps") {
+            options.temps = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            erreur = "option inconnue : " + arg;
+            return false;
+        } else if (options.fichier.empty()) {
+            options.fichier = arg;
+        } else {
+            erreur = "un seul fichier GEDCOM est attendu (en trop : " + arg + ")";
+            return false;
+        }
+    }
+    if (options.aide) return true;
+    if (options.fichier.empty()) {
+        erreur = "aucun fichier GEDCOM indiqué";
+        return false;
+    }
+    if (!options.svg.empty() && !options.carte) {
+        erreur = "l'option --svg demande --carte";
+        return false;
+    }
+    return true;
+}

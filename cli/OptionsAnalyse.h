@@ -1,0 +1,28 @@
+#pragma once
+// Les options de la commande kavrel-analyse.
+#include <optional>
+#include <string>
+
+#include "records/Calendrier.h"
+
+struct COptionsAnalyse {
+    std::string fichier;
+    std::string donnees;                 // vide : recherche habituelle
+    std::optional<Instant> maintenant;   // --maintenant
+    bool chronologie = false;
+    std::optional<Instant> carte;        // --carte
+    std::string svg;
+    bool familles = false, enfants = false, isoles = false, departements = false;
+    double zoom = 0.5;
+    double decalageX = 0, decalageY = 0;
+    bool temps = false;
+    bool aide = false;
+};
+
+// Lit les arguments. En cas d'erreur, rend faux et remplit le message (UTF-8).
+bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, std::string& erreur);
+
+// « AAAA-MM-JJ » vers minuit de ce jour ; vide si la date n'existe pas.
+std::optional<Instant> LireJourIso(const std::string& texte);
+
+extern const char* const TEXTE_AIDE;

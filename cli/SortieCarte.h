@@ -1,0 +1,10 @@
+#pragma once
+// Sortie --carte de kavrel-analyse : la population et les textes des communes,
+// et, avec --svg, le dessin de la carte.
+#include <cstdio>
+
+struct COptionsAnalyse;
+class CSessionKavrel;
+
+// Rend le statut de sortie (0, ou 2 si le SVG n'a pu être écrit).
+int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::FILE* sortie);

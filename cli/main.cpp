@@ -1,0 +1,108 @@
+// kavrel-analyse : le chargement de Kavrel sans fenêtre.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/DescriptionEvenement.h"
+#include "cli/OptionsAnalyse.h"
+#include "cli/RetourConsole.h"
+#include "cli/SortieCarte.h"
+#include "geo/CCommune.h"
+#include "records/Encodage.h"
+
+namespace {
+
+int Erreur(const std::string& message)
+{
+    std::fprintf(stderr, "kavrel-analyse : %s\n", message.c_str());
+    return 2;
+}
+
+void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
+{
+    std::string ligne;
+    for (int i = 0; i < session.m_NbEvenements; ++i) {
+        const CEvenement& e = *session.m_ordreEvenements[i];
+        const int type = (e.m_Type >= EVT_INCONNU && e.m_Type <= EVT_SEPULTURE) ? e.m_Type : EVT_INCONNU;
+        ligne = std::to_string(i) + '\t' + e.m_Date.Texte() + '\t' + LibellesEvenement[type] + '\t' +
+                DescriptionEvenement(e) + '\t';
+        if (e.m_Lieu != nullptr) {
+            ligne += e.m_Lieu->Texte();
+            ligne += '\t';
+            if (const CCommune* c = e.m_Lieu->m_Commune) {
+                char code[16];
+                std::snprintf(code, sizeof code, "%05d", c->m_CodeInsee);
+                ligne += code;
+                ligne += '\t';
+                ligne += c->m_Nom;
+            } else {
+                ligne += '\t';
+            }
+        } else {
+            ligne += "\t\t";
+        }
+        ligne += '\n';
+        const std::string utf8 = Cp1252VersUtf8(ligne);
+        std::fwrite(utf8.data(), 1, utf8.size(), sortie);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    COptionsAnalyse options;
+    std::string erreur;
+    if (!LireOptions(argc, argv, options, erreur)) {
+        std::fprintf(stderr, "kavrel-analyse : %s\nEssayez « kavrel-analyse --help ».\n", erreur.c_str());
+        return 2;
+    }
+    if (options.aide) {
+        std::fputs(TEXTE_AIDE, stdout);
+        return 0;
+    }
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.fichier, ec))
+        return Erreur("« " + options.fichier + " » est un dossier, pas un fichier GEDCOM");
+    if (!std::ifstream(options.fichier, std::ios::binary))
+        return Erreur("impossible de lire le fichier « " + options.fichier + " »");
+
+    const std::string dossier =
+        options.donnees.empty() ? TrouverDossierDonnees(argc > 0 ? argv[0] : "") : options.donnees;
+    if (dossier.empty())
+        return Erreur("fichiers du répertoire géographique introuvables (CommunesParInsee.csv) ; "
+                      "indiquez leur dossier avec --donnees");
+
+    RetourConsole retour(stdout);
+    const HorlogeSysteme horlogeSysteme;
+    const HorlogeFixe horlogeFixe(options.maintenant.value_or(0));
+    const Horloge& horloge = options.maintenant ? static_cast<const Horloge&>(horlogeFixe) : horlogeSysteme;
+
+    auto session = std::make_unique<CSessionKavrel>(retour, horloge);
+    const auto debutDonnees = std::chrono::steady_clock::now();
+    const std::vector<std::string> manquants = session->Charger(dossier);
+    if (!manquants.empty()) {
+        std::string liste;
+        for (const std::string& f : manquants) liste += "\n  " + f;
+        return Erreur("fichiers du répertoire géographique absents ou illisibles dans « " + dossier + " » :" + liste);
+    }
+    const double dureeDonnees =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutDonnees).count();
+
+    const CResultatChargement resultat = session->ChargerFichier(options.fichier);
+    if (options.temps) {
+        std::fprintf(stderr, "r\xC3\xA9pertoire g\xC3\xA9ographique\t%.1f ms\n", dureeDonnees);
+        for (const CDureeEtape& d : resultat.durees)
+            std::fprintf(stderr, "%s\t%.1f ms\n", Cp1252VersUtf8(d.etape).c_str(), d.millisecondes);
+        if (resultat.issue == IssueChargement::Termine)
+            std::fprintf(stderr, "balayages de l'estimation des dates\t%d\n", session->m_estimationDates.nbBalayages);
+    }
+    if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
+
+    if (options.chronologie) ImprimerChronologie(*session, stdout);
+    if (options.carte) return ImprimerCarte(*session, options, stdout);
+    return 0;
+}

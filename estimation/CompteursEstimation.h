@@ -1,0 +1,9 @@
+#pragma once
+// Compteurs d'un balayage de l'estimation des dates : chaque règle d'encadrement
+// ajoute 1 quand elle remplace une date par une autre.
+
+struct CCompteursEstimation {
+    int nbNaissancesModifiees = 0;
+    int nbDecesModifies = 0;
+    int nbUnionsModifiees = 0;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// Les fichiers du répertoire géographique : communes par code INSEE, communes
+// par nom normalisé, départements et contours des départements.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geo/CCommune.h"
+#include "ports/SurfaceDessin.h"
+
+class CLieu;
+
+constexpr int NB_COMMUNES_MAX = 37000;
+constexpr int NB_POINTS_CONTOUR_MAX = 1000;
+constexpr int NB_CONTOURS = 100;
+constexpr int COMMUNE_INCONNUE = 1020;        // code INSEE de la commune par défaut
+constexpr int LIGNE_COMMUNE_INCONNUE = 18;    // sa ligne dans CommunesParInsee.csv
+
+// Communes rangées par code INSEE, avec leurs coordonnées.
+class CFichierVilles {
+public:
+    int m_NbCommunes = 0;
+    std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+
+    virtual ~CFichierVilles() = default;
+    // Faux si le fichier n'a pu être ouvert ou lu ; la table garde ce qui a été lu.
+    bool Lire(const std::string& chemin);
+    CCommune* Chercher(int code) const;
+    CCommune* CommuneParCode(const CLieu& lieu) const;
+};
+
+// Communes rangées par nom normalisé (seuls m_Nom, m_CodeInsee et m_Rang servent).
+class CVillesAlpha {
+public:
+    int m_NbCommunes = 0;
+    std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+
+    bool Lire(const std::string& chemin);
+    CCommune* Chercher(const std::string& nom) const;
+    CCommune* CommuneParNom(const CLieu& lieu) const;
+};
+
+class CDepartement {
+public:
+    std::string m_Nom;
+    int m_Champ3 = 0;
+    int m_ChefLieu = 0;  // code INSEE du chef-lieu
+};
+
+// Départements indexés par leur numéro (l'entrée 0 reste vide).
+class CDepartements {
+public:
+    int m_NbEntrees = 0;
+    std::unique_ptr<CDepartement[]> m_Departements;
+
+    bool Lire(const std::string& chemin);
+};
+
+// Contour d'un département, en unités de carte (x = X − 60, y = 2700 − Y, km).
+class CContour {
+public:
+    int m_Numero = 0;
+    std::string m_Nom;
+    int m_NbPoints = 0;
+    PointCarte m_Points[NB_POINTS_CONTOUR_MAX];
+    double m_Longitude = 0, m_Latitude = 0, m_X = 0, m_Y = 0, m_Z = 0;
+
+    // Lit kml/NN.kml sous le dossier des données.
+    bool Lire(int numero, const std::string& dossierDonnees);
+    void ConvertirCoordonnees();
+};
+
+// Le répertoire complet, tel que le programme le charge au démarrage.
+struct CGazetteer {
+    CFichierVilles m_villes;
+    CVillesAlpha m_villesAlpha;
+    CDepartements m_departements;
+    std::unique_ptr<CContour[]> m_contours = std::make_unique<CContour[]>(NB_CONTOURS);
+
+    // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
+    // des fichiers absents ou illisibles (vide si tout a été lu).
+    std::vector<std::string> Charger(const std::string& dossier);
+};
+
+// Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
+// côté du programme, puis data/ des sources ; le premier qui contient
+// CommunesParInsee.csv. Vide si aucun.
+std::string TrouverDossierDonnees(const std::string& cheminProgramme);

@@ -1,0 +1,33 @@
+#pragma once
+// Surface sur laquelle la carte se dessine : le panneau de la fenêtre (wxDC),
+// un fichier SVG, ou un enregistreur pour les tests.
+//
+// Les coordonnées sont des pixels du panneau, sauf pour les polygones qui
+// reçoivent leur propre échelle et leur origine logique.
+#include <cstdint>
+#include <string>
+
+struct Couleur {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Couleur&) const = default;
+};
+
+struct PointCarte {
+    int x = 0;
+    int y = 0;
+};
+
+class SurfaceDessin {
+public:
+    virtual ~SurfaceDessin() = default;
+    // Efface la surface à sa couleur de fond.
+    virtual void Effacer() = 0;
+    // Polygone fermé (règle pair-impair) : pixel = echelle × (point − origine).
+    virtual void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                          Couleur remplissage) = 0;
+    // Texte en Windows-1252, coin haut gauche en (x, y), fond transparent.
+    virtual void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) = 0;
+    virtual void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) = 0;
+    // L'image de repère, coin haut gauche en (x, y).
+    virtual void Repere(int x, int y) = 0;
+};

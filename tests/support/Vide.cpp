@@ -1,0 +1,1 @@
+// Unité vide : la bibliothèque de support existe même sans aide.
