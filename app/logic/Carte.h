@@ -1,0 +1,34 @@
+#pragma once
+// La carte : les familles, enfants et individus isolés vivants à la date de
+// lecture, dessinés à leurs communes sur les contours des départements ; et
+// l'arithmétique de la vue (zoom, déplacement, survol, repli des communes).
+//
+// Le dessin est écrit une fois ici, contre une SurfaceDessin : le panneau de la
+// fenêtre, un fichier SVG ou un enregistreur de tests.
+class CSessionKavrel;
+class SurfaceDessin;
+
+struct COptionsCarte {
+    bool familles = false;      // case « Familles »
+    bool enfants = false;       // case « Enfants »
+    bool isoles = false;        // case « Individus isoles »
+    bool departements = false;  // case « Nom des departements »
+    // Pendant un chargement, seuls les contours (et les noms) sont dessinés.
+    bool contoursSeulement = false;
+};
+
+// Dessine toute la carte à la date session.m_dateCourante avec la vue de la
+// session ; rend la population comptée.
+int DessinerCarte(CSessionKavrel& session, SurfaceDessin& surface, const COptionsCarte& options);
+
+// Gestes de la souris et du clavier sur la carte. Ceux qui rendent un booléen
+// disent si la carte doit être redessinée.
+bool SurvolerCarte(CSessionKavrel& session, int x, int y);
+void CommencerGlisser(CSessionKavrel& session, int x, int y);
+bool TerminerGlisser(CSessionKavrel& session, int x, int y);
+bool GlisserCarte(CSessionKavrel& session, int x, int y, bool boutonGaucheEnfonce);
+void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation);
+bool ReplierCommuneSurvolee(CSessionKavrel& session);
+// Touche relâchée sur la carte : espace (32) replie la commune survolée, i ou I
+// (105, 73) replie ou déplie toutes les communes.
+bool ToucheCarte(CSessionKavrel& session, int codeTouche);
