@@ -1,0 +1,52 @@
+# Vérifie kavrel-analyse de bout en bout : statut de sortie, sortie standard
+# comparée au fichier attendu, rapports écrits à côté du fichier chargé.
+# Variables : PROGRAMME, FIXTURES, ATTENDUS, DONNEES, TRAVAIL.
+
+file(REMOVE_RECURSE ${TRAVAIL})
+file(MAKE_DIRECTORY ${TRAVAIL})
+file(COPY ${FIXTURES}/ DESTINATION ${TRAVAIL})
+set(echecs 0)
+
+# cas(NOM STATUT_ATTENDU FICHIER_ATTENDU_OU_- arguments...)
+function(cas nom statut attendu)
+    execute_process(COMMAND ${PROGRAMME} ${ARGN}
+        WORKING_DIRECTORY ${TRAVAIL}
+        RESULT_VARIABLE statut_obtenu
+        OUTPUT_VARIABLE sortie
+        ERROR_VARIABLE erreurs)
+    if(NOT statut_obtenu STREQUAL statut)
+        message(SEND_ERROR "${nom} : statut ${statut_obtenu} au lieu de ${statut}\n${erreurs}")
+        return()
+    endif()
+    if(NOT statut STREQUAL "0" AND erreurs STREQUAL "" AND NOT statut STREQUAL "1")
+        message(SEND_ERROR "${nom} : aucun message d'erreur")
+    endif()
+    if(NOT attendu STREQUAL "-")
+        file(READ ${ATTENDUS}/${attendu} texte_attendu)
+        if(NOT sortie STREQUAL texte_attendu)
+            file(WRITE ${TRAVAIL}/${attendu}.obtenu "${sortie}")
+            message(SEND_ERROR "${nom} : la sortie diffère de ${attendu} (voir ${TRAVAIL}/${attendu}.obtenu)")
+        endif()
+    endif()
+endfunction()
+
+cas(aide 0 - --help)
+cas(option_inconnue 2 - --bavard ${TRAVAIL}/genealogie.ged)
+cas(sans_fichier 2 -)
+cas(dossier 2 - --donnees ${DONNEES} ${TRAVAIL})
+cas(fichier_absent 2 - --donnees ${DONNEES} ${TRAVAIL}/absent.ged)
+cas(donnees_absentes 2 - --donnees ${TRAVAIL}/vide ${TRAVAIL}/genealogie.ged)
+cas(sans_lieux 1 sans-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${TRAVAIL}/sans-lieux.ged)
+cas(chronologie 0 genealogie.txt --donnees ${DONNEES} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged)
+
+# Les rapports sont écrits à côté du fichier chargé.
+foreach(rapport LieuxIndetermines.txt DatesIncoherentes.txt)
+    if(NOT EXISTS ${TRAVAIL}/${rapport})
+        message(SEND_ERROR "rapport ${rapport} absent")
+    endif()
+endforeach()
+file(READ ${TRAVAIL}/LieuxIndetermines.txt lieux)
+file(READ ${ATTENDUS}/LieuxIndetermines.txt lieux_attendus)
+if(NOT lieux STREQUAL lieux_attendus)
+    message(SEND_ERROR "LieuxIndetermines.txt diffère de l'attendu")
+endif()
