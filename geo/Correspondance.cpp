@@ -1,0 +1,130 @@
+// Mise en correspondance d'un lieu du fichier avec une commune du répertoire :
+// par la partie qui porte le nom, ou par celle qui porte le code INSEE.
+#include "geo/Correspondance.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "geo/Gazetteer.h"
+#include "geo/Normalisation.h"
+#include "records/CLieu.h"
+
+namespace {
+
+// Blancs ASCII : espace, tabulation, saut de ligne, tabulation verticale,
+// saut de page, retour chariot.
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Ordre des noms normalisés : octets comparés comme valeurs non signées sur la
+// longueur commune ; à égalité, le plus court d'abord. Rend <0, 0 ou >0.
+int ComparerNoms(const std::string& a, const std::string& b)
+{
+    const std::size_t communs = a.size() < b.size() ? a.size() : b.size();
+    const int c = communs == 0 ? 0 : std::memcmp(a.data(), b.data(), communs);  // memcmp : non signé
+    if (c != 0) return c;
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace
+
+bool ConvertirEntierComplet(const std::string& texte, int& valeur)
+{
+    std::size_t i = 0;
+    while (i < texte.size() && EstBlanc(texte[i])) ++i;
+    bool negatif = false;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
+        negatif = texte[i] == '-';
+        ++i;
+    }
+    if (i == texte.size()) return false;
+    long long absolu = 0;  // borné à INT_MAX + 1 par la boucle
+    for (; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c < '0' || c > '9') return false;
+        absolu = absolu * 10 + (c - '0');
+        if (absolu > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (!negatif && absolu > INT_MAX) return false;
+    valeur = static_cast<int>(negatif ? -absolu : absolu);
+    return true;
+}
+
+std::string PremierMot(const std::string& texte)
+{
+    std::size_t debut = 0;
+    std::size_t fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    const std::string coupe = texte.substr(debut, fin - debut);
+    const std::size_t espace = coupe.find(' ');
+    return espace == std::string::npos ? coupe : coupe.substr(0, espace);
+}
+
+const std::string* PartieLieu(const CLieu& lieu, int indice)
+{
+    if (indice < 0 || indice >= NB_CHAMPS_LIEU) return nullptr;
+    return &lieu.m_Champs[indice];
+}
+
+// Recherche dichotomique exacte ; rend la première ligne sondée qui porte le
+// nom (n'importe laquelle d'une suite d'homonymes), ou nul.
+CCommune* CVillesAlpha::Chercher(const std::string& nom) const
+{
+    int bas = 0;
+    int haut = m_NbCommunes - 1;
+    while (bas <= haut) {
+        const int milieu = bas + (haut - bas) / 2;
+        const int c = ComparerNoms(m_Communes[milieu].m_Nom, nom);
+        if (c == 0) return &m_Communes[milieu];
+        if (c < 0)
+            bas = milieu + 1;
+        else
+            haut = milieu - 1;
+    }
+    return nullptr;
+}
+
+// La commune nommée par la partie g_ColCommune du lieu. « ST » est lu
+// « SAINT », et un nom commençant par « PARIS » (un arrondissement écrit après
+// la ville) se replie sur Paris, seulement quand le nom tel quel est absent.
+// Parmi des homonymes, la première ligne de la liste alphabétique l'emporte.
+CCommune* CVillesAlpha::CommuneParNom(const CLieu& lieu) const
+{
+    const std::string* partie = PartieLieu(lieu, g_ColCommune);
+    if (partie == nullptr || partie->empty()) return nullptr;
+    std::string nom = *partie;
+    Normaliser(nom);
+    CCommune* ligne = Chercher(nom);
+    if (ligne == nullptr) {
+        if (nom.compare(0, 2, "ST") == 0) {
+            nom = "SAINT" + nom.substr(2);
+            ligne = Chercher(nom);
+        } else if (nom.compare(0, 5, "PARIS") == 0) {
+            nom = "PARIS";
+            ligne = Chercher(nom);
+        }
+    }
+    if (ligne == nullptr) return nullptr;
+    // Retour au premier de la suite d'homonymes ; l'indice est celui de la
+    // ligne elle-même (égal à son m_Rang dans une table lue du fichier).
+    int rang = static_cast<int>(ligne - m_Communes.get());
+    while (rang > 0 && m_Communes[rang - 1].m_Nom == nom) --rang;
+    return &m_Communes[rang];
+}
+
+// La commune dont le code INSEE est le premier mot de la partie g_ColInsee,
+// quand ce mot est entièrement un entier (01053 donne 1053 ; 2A004 rien).
+CCommune* CFichierVilles::CommuneParCode(const CLieu& lieu) const
+{
+    const std::string* partie = PartieLieu(lieu, g_ColInsee);
+    if (partie == nullptr) return nullptr;
+    int code = 0;
+    if (!ConvertirEntierComplet(PremierMot(*partie), code)) return nullptr;
+    return Chercher(code);
+}
