@@ -1,0 +1,118 @@
+// Résolution des lieux du fichier en communes du répertoire, rapport des lieux
+// indéterminés, et estimation des lieux manquants d'après les proches.
+#include "geo/ResolutionLieux.h"
+
+#include <cstdio>
+
+#include "geo/Gazetteer.h"
+#include "geo/Normalisation.h"
+#include "records/CGenealogie.h"
+#include "records/FichierTexte.h"
+
+namespace {
+
+// « %i lieux indeterminés sur %i », en Windows-1252.
+constexpr const char* FORMAT_RESOLUTION = "%i lieux indetermin\xE9s sur %i";
+
+bool IndiceValide(int indice)
+{
+    return indice >= 0 && indice < NB_CHAMPS_LIEU;
+}
+
+// Ligne du rapport : les dix parties jointes par « , » (neuf virgules), CR LF.
+void AjouterLigneRapport(std::string& rapport, const CLieu& lieu)
+{
+    for (int c = 0; c < NB_CHAMPS_LIEU; ++c) {
+        if (c > 0) rapport += ',';
+        rapport += lieu.m_Champs[c];
+    }
+    rapport += "\r\n";
+}
+
+// Un balayage : donne à chaque événement sans lieu le lieu proposé ; rend le
+// nombre d'attributions.
+template <typename Table, typename Evenement, typename Requete>
+int Balayer(Table* table, int nb, Evenement evenement, Requete requete)
+{
+    int attributions = 0;
+    for (int i = 0; i < nb; ++i) {
+        CEvenement* e = evenement(table[i]);
+        if (e == nullptr || e->m_Lieu != nullptr) continue;
+        e->m_Lieu = requete(table[i]);
+        if (e->m_Lieu != nullptr) ++attributions;
+    }
+    return attributions;
+}
+
+}  // namespace
+
+CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& gazetteer,
+                                  const std::string& cheminRapport)
+{
+    CResultatResolution resultat;
+    resultat.nbLieux = (lieux == nullptr || nbLieux < 0) ? 0 : nbLieux;
+    const CFichierVilles& villes = gazetteer.m_villes;
+    // La commune des lieux introuvables ; aucune si le répertoire n'a pas
+    // cette ligne (moins de dix-neuf communes).
+    CCommune* communeInconnue =
+        villes.m_NbCommunes > LIGNE_COMMUNE_INCONNUE ? &villes.m_Communes[LIGNE_COMMUNE_INCONNUE] : nullptr;
+    const bool parCode = IndiceValide(g_ColInsee);
+    const bool parNom = IndiceValide(g_ColCommune);
+
+    std::string rapport;
+    for (int i = 0; i < resultat.nbLieux; ++i) {
+        CLieu& lieu = lieux[i];
+        // Le code d'abord ; un lieu situé par son code n'est pas cherché par son nom.
+        if (parCode) {
+            lieu.m_Commune = villes.CommuneParCode(lieu);
+            if (lieu.m_Commune != nullptr) continue;
+        }
+        if (parNom) {
+            if (const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu)) {
+                if (CCommune* commune = villes.Chercher(ligne->m_CodeInsee)) {
+                    lieu.m_Commune = commune;
+                    continue;
+                }
+            }
+        }
+        ++resultat.nbIndetermines;
+        AjouterLigneRapport(rapport, lieu);
+        lieu.m_Commune = communeInconnue;
+    }
+    // Le rapport est remplacé à chaque chargement, vide si tout est situé.
+    resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
+    return resultat;
+}
+
+std::string TexteResolution(const CResultatResolution& resultat)
+{
+    char texte[96];
+    std::snprintf(texte, sizeof texte, FORMAT_RESOLUTION, resultat.nbIndetermines, resultat.nbLieux);
+    return texte;
+}
+
+int EstimerLieux(CGenealogie& genealogie)
+{
+    CUnion* unions = genealogie.m_unions.get();
+    CIndividu* individus = genealogie.m_individus.get();
+    const int nbUnions = unions == nullptr ? 0 : genealogie.m_NbUnions;
+    const int nbIndividus = individus == nullptr ? 0 : genealogie.m_NbIndividus;
+
+    // Chaque attribution remplit un lieu vide et aucun n'est jamais vidé :
+    // les cycles s'arrêtent au plus tard quand tous sont remplis.
+    int cycles = 0;
+    int attributions = 0;
+    do {
+        ++cycles;
+        attributions = Balayer(
+            unions, nbUnions, [](CUnion& u) { return u.m_Evenement; },
+            [](const CUnion& u) { return u.LieuUnionProbable(); });
+        attributions += Balayer(
+            individus, nbIndividus, [](CIndividu& i) { return i.m_Naissance; },
+            [](const CIndividu& i) { return i.LieuNaissanceProbable(); });
+        attributions += Balayer(
+            individus, nbIndividus, [](CIndividu& i) { return i.m_Deces; },
+            [](const CIndividu& i) { return i.LieuDecesProbable(); });
+    } while (attributions > 0);
+    return cycles;
+}
