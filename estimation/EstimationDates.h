@@ -6,6 +6,11 @@
 
 struct CGenealogie;
 
+// Garde-fou du nombre de balayages. Une généalogie saine se stabilise en
+// quelques dizaines de balayages ; une boucle de parenté (un individu ancêtre
+// de lui-même) sans borne haute ferait monter ses bornes basses sans fin.
+constexpr int NB_BALAYAGES_MAX = 1000;
+
 struct CResultatEstimationDates {
     int nbUnions = 0;        // total de nbUnionsModifiees sur les balayages
     int nbNaissances = 0;    // total de nbNaissancesModifiees

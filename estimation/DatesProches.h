@@ -1,0 +1,38 @@
+#pragma once
+// Accès aux dates de naissance et de décès d'un individu pour les règles
+// d'estimation : un événement absent se lit comme une date inconnue.
+#include "records/CDate.h"
+#include "records/CEvenement.h"
+#include "records/CIndividu.h"
+
+namespace DatesProches {
+
+// La date inconnue partagée, rendue quand l'événement manque.
+inline const CDate& DateInconnue()
+{
+    static const CDate inconnue;
+    return inconnue;
+}
+
+inline const CDate& DateDe(const CEvenement* e)
+{
+    return e != nullptr ? e->m_Date : DateInconnue();
+}
+
+inline const CDate& DateNaissance(const CIndividu* individu)
+{
+    return DateDe(individu->m_Naissance);
+}
+
+inline const CDate& DateDeces(const CIndividu* individu)
+{
+    return DateDe(individu->m_Deces);
+}
+
+// Un point : une date exacte ou « vers ».
+inline bool EstUnPoint(const CDate& d)
+{
+    return d.m_Qualite == DATE_LE || d.m_Qualite == DATE_ABT;
+}
+
+}  // namespace DatesProches

@@ -1,0 +1,129 @@
+// La passe d'estimation des dates : balayages d'encadrement et d'estimation
+// jusqu'à stabilité, fixation des dates, rapport des dates incohérentes et
+// résumé.
+#include "estimation/EstimationDates.h"
+
+#include <cstdio>
+
+#include "estimation/CompteursEstimation.h"
+#include "geo/CCommune.h"
+#include "records/CGenealogie.h"
+#include "records/FichierTexte.h"
+
+namespace {
+
+// Textes du rapport et du résumé, en Windows-1252.
+constexpr const char* TEXTE_DE = " de ";
+constexpr const char* TEXTE_ET = " et ";
+constexpr const char* TEXTE_MARI_INCONNU = "Inconnu";
+constexpr const char* TEXTE_FEMME_INCONNUE = " et Inconnue";
+constexpr const char* TEXTE_A = " \xE0 ";
+constexpr const char* TEXTE_LE = " le ";
+
+void AjouterNom(std::string& ligne, const CIndividu& individu)
+{
+    ligne += individu.m_Prenoms;
+    ligne += ' ';
+    ligne += individu.m_Nom;
+}
+
+// Une ligne du rapport : « NAISSANCE de Prénoms Nom à Commune le jj/mm/aaaa(EST) ».
+void AjouterLigneRapport(std::string& rapport, const CEvenement& e)
+{
+    const int type = (e.m_Type >= EVT_INCONNU && e.m_Type <= EVT_SEPULTURE) ? e.m_Type : EVT_INCONNU;
+    rapport += LibellesEvenement[type];
+    rapport += TEXTE_DE;
+    if (e.m_Type == EVT_NAISSANCE || e.m_Type == EVT_DECES) {
+        if (const CIndividu* sujet = e.Individu()) AjouterNom(rapport, *sujet);
+    } else if (e.m_Type == EVT_UNION) {
+        if (const CUnion* u = e.Union()) {
+            if (u->m_Mari != nullptr)
+                AjouterNom(rapport, *u->m_Mari);
+            else
+                rapport += TEXTE_MARI_INCONNU;
+            if (u->m_Femme != nullptr) {
+                rapport += TEXTE_ET;
+                AjouterNom(rapport, *u->m_Femme);
+            } else {
+                rapport += TEXTE_FEMME_INCONNUE;
+            }
+        }
+    }
+    // Un lieu que la résolution n'a pas rattaché à une commune n'a pas de nom à donner.
+    if (e.m_Lieu != nullptr && e.m_Lieu->m_Commune != nullptr) {
+        rapport += TEXTE_A;
+        rapport += e.m_Lieu->m_Commune->m_Nom;
+    }
+    rapport += TEXTE_LE;
+    rapport += e.m_Date.Texte();
+    rapport += '\n';
+}
+
+}  // namespace
+
+CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport)
+{
+    CResultatEstimationDates resultat;
+    const bool allouee = genealogie.EstAllouee();
+    const int nbIndividus = allouee ? genealogie.m_NbIndividus : 0;
+    const int nbUnions = allouee ? genealogie.m_NbUnions : 0;
+    const int nbEvenements = allouee ? genealogie.m_NbEvenements : 0;
+    CIndividu* individus = genealogie.m_individus.get();
+    CUnion* unions = genealogie.m_unions.get();
+
+    // Balayages : chacun resserre les bornes puis pose les estimations ponctuelles ;
+    // on s'arrête après un balayage où aucune règle d'encadrement n'a rien changé.
+    CCompteursEstimation compteurs;
+    do {
+        compteurs = CCompteursEstimation{};
+        for (int i = 0; i < nbIndividus; ++i) {
+            individus[i].EncadrerNaissance(compteurs);
+            individus[i].EncadrerDeces(compteurs);
+        }
+        for (int u = 0; u < nbUnions; ++u) unions[u].EncadrerDate(compteurs);
+        for (int i = 0; i < nbIndividus; ++i) {
+            individus[i].EstimerNaissance();
+            individus[i].EstimerDeces(maintenant);
+        }
+        for (int u = 0; u < nbUnions; ++u) unions[u].EstimerDate();
+        resultat.nbNaissances += compteurs.nbNaissancesModifiees;
+        resultat.nbDeces += compteurs.nbDecesModifies;
+        resultat.nbUnions += compteurs.nbUnionsModifiees;
+        ++resultat.nbBalayages;
+    } while ((compteurs.nbNaissancesModifiees > 0 || compteurs.nbDecesModifies > 0 ||
+              compteurs.nbUnionsModifiees > 0) &&
+             resultat.nbBalayages < NB_BALAYAGES_MAX);
+
+    // Fixation : chaque naissance, union atteinte et décès devient exact ou reste inconnu.
+    for (int i = 0; i < nbIndividus; ++i) {
+        individus[i].FixerNaissance();
+        individus[i].FixerUnions();
+        individus[i].FixerDeces();
+    }
+
+    resultat.nbIndividus = nbIndividus;
+    for (int i = 0; i < nbIndividus; ++i)
+        if (individus[i].m_Naissance == nullptr || individus[i].m_Naissance->m_Date.m_Qualite == DATE_INCONNUE)
+            ++resultat.nbIndetermines;
+
+    // Rapport des dates incohérentes, dans l'ordre de la table des événements ;
+    // vidé ou créé à chaque chargement.
+    std::string rapport;
+    for (int e = 0; e < nbEvenements; ++e) {
+        const CEvenement& evenement = genealogie.m_evenements[e];
+        if (evenement.m_Date.m_Coherente) continue;
+        AjouterLigneRapport(rapport, evenement);
+        ++resultat.nbIncoherentes;
+    }
+    resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
+    return resultat;
+}
+
+std::string TexteEstimationDates(const CResultatEstimationDates& r)
+{
+    char tampon[256];
+    std::snprintf(tampon, sizeof tampon,
+                  "%i unions\n%i naissances\n%i d\xE9" "c\xE8s\n%i dates incoh\xE9rentes\n%i individus sur %i indetermin\xE9s",
+                  r.nbUnions, r.nbNaissances, r.nbDeces, r.nbIncoherentes, r.nbIndetermines, r.nbIndividus);
+    return tampon;
+}
