@@ -30,4 +30,8 @@ public:
     virtual void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) = 0;
     // L'image de repère, coin haut gauche en (x, y).
     virtual void Repere(int x, int y) = 0;
+    // Taille de la surface en pixels : le dessin ne lui envoie pas ce qui tombe
+    // entièrement au-dehors (l'image reste la même). Par défaut, sans limite.
+    virtual int Largeur() const { return 1 << 30; }
+    virtual int Hauteur() const { return 1 << 30; }
 };

@@ -50,6 +50,9 @@ public:
     std::string m_repertoire;
     // Résultat de la dernière estimation des dates (nombre de balayages, résumé).
     CResultatEstimationDates m_estimationDates;
+    // Indices dans m_villes des communes dessinées par le dernier dessin de la
+    // carte (m_NbLignes > 0), dans l'ordre du répertoire : le survol ne parcourt qu'elles.
+    std::vector<int> m_communesSurCarte;
 
     CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
     virtual ~CSessionKavrel() = default;

@@ -5,6 +5,9 @@
 //
 // Le dessin est écrit une fois ici, contre une SurfaceDessin : le panneau de la
 // fenêtre, un fichier SVG ou un enregistreur de tests.
+#include <string>
+
+class CCommune;
 class CSessionKavrel;
 class SurfaceDessin;
 
@@ -20,6 +23,14 @@ struct COptionsCarte {
 // Dessine toute la carte à la date session.m_dateCourante avec la vue de la
 // session ; rend la population comptée.
 int DessinerCarte(CSessionKavrel& session, SurfaceDessin& surface, const COptionsCarte& options);
+
+// Texte écrit à côté d'une commune de la carte : son nom suivi de
+// « [département](unions-enfants-isolés) », en Windows-1252.
+std::string TexteCommune(const CCommune& commune);
+
+// Taille en points du nom d'une commune de poids w = 2 × unions + enfants +
+// isolés : 8 × √(w / 10) en simple précision, tronqué, au moins 8.
+int TailleNomCommune(int poids);
 
 // Gestes de la souris et du clavier sur la carte. Ceux qui rendent un booléen
 // disent si la carte doit être redessinée.

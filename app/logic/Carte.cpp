@@ -1,0 +1,462 @@
+// Dessin de la carte (contours, noms des départements, familles, enfants,
+// individus isolés, communes, repères) et arithmétique de la vue.
+#include "app/logic/Carte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/logic/CSessionKavrel.h"
+#include "ports/SurfaceDessin.h"
+
+namespace {
+
+// Couleurs de la carte (RVB, opacité sur 255).
+constexpr Couleur COULEUR_DEPARTEMENT{230, 230, 230, 255};
+constexpr Couleur COULEUR_NOM_DEPARTEMENT{180, 180, 180, 80};
+constexpr Couleur COULEUR_FAMILLE{171, 106, 71, 255};
+constexpr Couleur COULEUR_ENFANT{255, 141, 66, 255};
+constexpr Couleur COULEUR_ISOLE{132, 100, 227, 255};
+constexpr Couleur COULEUR_ROUGE{255, 0, 0, 255};
+constexpr Couleur COULEUR_SURVOL{0, 255, 255, 255};
+constexpr Couleur COULEUR_REPLIE{160, 160, 160, 255};
+constexpr Couleur COULEUR_COMMUNE{83, 69, 252, 255};
+
+constexpr int TAILLE_ETIQUETTE = 8;  // points, étiquettes des enregistrements
+constexpr int INTERLIGNE = 10;       // pixels entre deux étiquettes d'une commune
+constexpr double RAYON_SURVOL_CARRE = 25;  // (5 pixels)²
+constexpr int DEMI_CROIX = 3;        // pixels de part et d'autre du point de la commune
+constexpr int EPAISSEUR_CROIX = 2;   // pixels
+constexpr int DECALAGE_REPERE = 5;   // pixels : coin de l'image de repère
+// Marge large pour l'image de repère, dont la taille n'est connue que de la surface.
+constexpr int MARGE_REPERE = 64;
+
+// Point de la carte en pixels du panneau (double précision, non arrondi).
+struct PointEcran {
+    double x;
+    double y;
+};
+
+PointEcran PointDe(const CSessionKavrel& s, const CCommune& c)
+{
+    return {s.m_zoom * (c.m_X - 60 - s.m_decalageX), s.m_zoom * (2700 - c.m_Y - s.m_decalageY)};
+}
+
+int Tronquer(double v)
+{
+    return static_cast<int>(v);
+}
+
+// Découpe : un texte est entièrement hors de la surface quand son coin haut
+// gauche est au-delà du bord droit ou bas, ou quand son étendue majorée
+// (1,5 × taille par caractère, 2 × taille de haut, en pixels) reste à gauche
+// ou au-dessus. Une police de N points occupe au plus N × 96 / 72 pixels par
+// caractère et 1,2 × N × 96 / 72 de haut : les majorants suffisent.
+bool HorsSurfaceVertical(const SurfaceDessin& surface, int x, int y, int taille)
+{
+    return x >= surface.Largeur() || y >= surface.Hauteur() || y + 2 * taille < 0;
+}
+
+bool HorsSurfaceGauche(int x, std::size_t longueur, int taille)
+{
+    return x + static_cast<double>(longueur) * taille * 1.5 < 0;
+}
+
+// Dessine le texte sauf s'il tombe entièrement hors de la surface.
+void TexteDecoupe(SurfaceDessin& surface, const std::string& texte, int x, int y, Couleur couleur, int taille)
+{
+    if (HorsSurfaceVertical(surface, x, y, taille) || HorsSurfaceGauche(x, texte.size(), taille)) return;
+    surface.Texte(texte, x, y, couleur, taille);
+}
+
+// « Prénoms Nom », « (+) » s'il n'est pas vivant à t ; le remplaçant sans conjoint.
+void AjouterConjoint(std::string& texte, const CIndividu* conjoint, Instant t, const char* absent)
+{
+    if (conjoint == nullptr) {
+        texte += absent;
+        return;
+    }
+    texte += conjoint->m_Prenoms;
+    texte += ' ';
+    texte += conjoint->m_Nom;
+    if (!conjoint->EstVivant(t)) texte += "(+)";
+}
+
+// Préfixe des lieux non localisés : à la commune par défaut, le texte du lieu
+// de l'événement suivi de « : » (rien si l'événement n'a pas de lieu).
+void AjouterPrefixe(std::string& texte, const CCommune& c, const CEvenement& e)
+{
+    if (c.m_CodeInsee != COMMUNE_INCONNUE || e.m_Lieu == nullptr) return;
+    const std::string lieu = e.m_Lieu->Texte();
+    if (lieu.empty()) return;
+    texte += lieu;
+    texte += ": ";
+}
+
+bool VivantEtExistant(const CIndividu* i, Instant t)
+{
+    return i != nullptr && i->EstVivant(t);
+}
+
+// Le dessin en cours : la session, la surface, les options et l'état partagé
+// des étapes.
+class CDessinCarte {
+public:
+    CDessinCarte(CSessionKavrel& session, SurfaceDessin& surface, const COptionsCarte& options)
+        : s(session), surface(surface), options(options), t(session.m_dateCourante)
+    {
+    }
+
+    int Dessiner()
+    {
+        Initialiser();
+        surface.Effacer();
+        Contours();
+        if (options.departements) NomsDepartements();
+        if (!options.contoursSeulement && s.EstAllouee()) {
+            communeInconnue = s.m_villes.Chercher(COMMUNE_INCONNUE);
+            Unions();
+            IndividusIsoles();
+        }
+        Communes();
+        Reperes();
+        return population;
+    }
+
+private:
+    CSessionKavrel& s;
+    SurfaceDessin& surface;
+    const COptionsCarte& options;
+    const Instant t;
+    CCommune* communeInconnue = nullptr;
+    int population = 0;
+    std::string texte;  // tampon réutilisé pour les étiquettes
+
+    int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
+
+    void Initialiser()
+    {
+        const int n = NbCommunes();
+        for (int i = 0; i < n; ++i) {
+            CCommune& c = s.m_villes.m_Communes[i];
+            c.m_NbLignes = c.m_CompteUnions = c.m_CompteEnfants = c.m_CompteIsoles = 0;
+            c.m_Marque = false;
+        }
+        s.m_communesSurCarte.clear();
+    }
+
+    // Contours : échelle m_zoom, origine logique (décalages tronqués) ; un
+    // contour dont la boîte englobante manque la surface n'est pas envoyé.
+    void Contours()
+    {
+        const int ox = Tronquer(s.m_decalageX);
+        const int oy = Tronquer(s.m_decalageY);
+        const double z = s.m_zoom;
+        for (int n = 0; n <= 96; ++n) {
+            const CContour& contour = s.m_contours[n];
+            const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
+            if (nb == 0) continue;
+            int xmin = contour.m_Points[0].x, xmax = xmin, ymin = contour.m_Points[0].y, ymax = ymin;
+            for (int k = 1; k < nb; ++k) {
+                xmin = std::min(xmin, contour.m_Points[k].x);
+                xmax = std::max(xmax, contour.m_Points[k].x);
+                ymin = std::min(ymin, contour.m_Points[k].y);
+                ymax = std::max(ymax, contour.m_Points[k].y);
+            }
+            // Pixels de la boîte, avec un pixel de marge pour le trait.
+            if (z * (xmax - ox) + 1 < 0 || z * (ymax - oy) + 1 < 0 || z * (xmin - ox) - 1 >= surface.Largeur() ||
+                z * (ymin - oy) - 1 >= surface.Hauteur())
+                continue;
+            surface.Polygone(contour.m_Points, nb, z, ox, oy, COULEUR_DEPARTEMENT);
+        }
+    }
+
+    // Nom de chaque département au chef-lieu de son entrée.
+    void NomsDepartements()
+    {
+        const int taille = Tronquer(s.m_zoom * 10);
+        const CDepartements& deps = s.m_departements;
+        for (int n = 1; n <= 96; ++n) {
+            const int numero = s.m_contours[n].m_Numero;
+            if (deps.m_Departements == nullptr || numero < 0 || numero >= deps.m_NbEntrees) continue;
+            const CDepartement& d = deps.m_Departements[numero];
+            const CCommune* chefLieu = s.m_villes.Chercher(d.m_ChefLieu);
+            if (chefLieu == nullptr) continue;
+            const PointEcran p = PointDe(s, *chefLieu);
+            TexteDecoupe(surface, d.m_Nom, Tronquer(p.x), Tronquer(p.y), COULEUR_NOM_DEPARTEMENT, taille);
+        }
+    }
+
+    // Commune d'un événement : celle de son lieu, la commune par défaut sans
+    // lieu ; nulle si le lieu n'a pas de commune ou si le répertoire n'a pas la
+    // commune par défaut (l'enregistrement n'est alors ni dessiné ni compté).
+    CCommune* CommuneDe(const CEvenement* e) const
+    {
+        if (e == nullptr) return nullptr;
+        return e->m_Lieu != nullptr ? e->m_Lieu->m_Commune : communeInconnue;
+    }
+
+    // Position de la prochaine étiquette de la commune, ou faux si elle tombe
+    // hors de la surface (la ligne compte quand même).
+    bool PositionEtiquette(const CCommune& c, int& x, int& y) const
+    {
+        const PointEcran p = PointDe(s, c);
+        x = Tronquer(p.x);
+        y = Tronquer(p.y + INTERLIGNE * c.m_NbLignes);
+        return !HorsSurfaceVertical(surface, x, y, TAILLE_ETIQUETTE);
+    }
+
+    void EcrireEtiquette(int x, int y, Couleur couleur)
+    {
+        if (HorsSurfaceGauche(x, texte.size(), TAILLE_ETIQUETTE)) return;
+        surface.Texte(texte, x, y, couleur, TAILLE_ETIQUETTE);
+    }
+
+    void Unions()
+    {
+        const int nb = std::clamp(s.m_NbUnions, 0, NB_UNIONS_MAX);
+        for (int i = 0; i < nb; ++i) {
+            const CUnion& u = s.m_unions[i];
+            if (u.m_Mari == nullptr && u.m_Femme == nullptr) continue;
+            const CEvenement* e = u.m_Evenement;
+            if (e == nullptr || e->m_Date.m_Qualite != DATE_LE || e->m_Date.m_Date > t) continue;
+            if (!VivantEtExistant(u.m_Mari, t) && !VivantEtExistant(u.m_Femme, t)) continue;
+            CCommune* c = CommuneDe(e);
+            if (c == nullptr) continue;
+
+            const bool marquee = u.m_Marque || (u.m_Mari != nullptr && u.m_Mari->m_Marque) ||
+                                 (u.m_Femme != nullptr && u.m_Femme->m_Marque);
+            c->m_CompteUnions += 1;
+            population += 2;
+            if (marquee) c->m_Marque = true;
+
+            if ((!c->m_Replie || c->m_Survol) && options.familles) {
+                int x, y;
+                if (PositionEtiquette(*c, x, y)) {
+                    texte.clear();
+                    AjouterPrefixe(texte, *c, *e);
+                    texte += e->m_Date.Texte();
+                    texte += ' ';
+                    AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
+                    texte += '/';
+                    AjouterConjoint(texte, u.m_Femme, t, "INCONNUE");
+                    EcrireEtiquette(x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE);
+                }
+                c->m_NbLignes += 1;
+            }
+
+            const int nbEnfants = std::clamp(u.m_NbEnfants, 0, NB_ENFANTS_MAX);
+            for (int k = 0; k < nbEnfants; ++k) {
+                const CIndividu* enfant = u.m_Enfants[k];
+                if (enfant == nullptr || !enfant->EstVivant(t) || enfant->EstMarie(t)) continue;
+                c->m_CompteEnfants += 1;
+                population += 1;
+                if (enfant->m_Marque) c->m_Marque = true;
+                if (c->m_Replie || !options.enfants) continue;
+                int x, y;
+                if (PositionEtiquette(*c, x, y)) {
+                    texte.assign("  ");
+                    if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
+                    texte += ' ';
+                    texte += enfant->m_Prenoms;
+                    EcrireEtiquette(x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
+                }
+                c->m_NbLignes += 1;
+            }
+        }
+    }
+
+    void IndividusIsoles()
+    {
+        const int nb = std::clamp(s.m_NbIndividus, 0, NB_INDIVIDUS_MAX);
+        for (int i = 0; i < nb; ++i) {
+            const CIndividu& p = s.m_individus[i];
+            if (!p.EstVivant(t)) continue;
+            if (const CUnion* parents = p.m_FamilleParents;
+                parents != nullptr && (VivantEtExistant(parents->m_Mari, t) || VivantEtExistant(parents->m_Femme, t)))
+                continue;
+            if (p.EstMarie(t)) continue;
+            CCommune* c = CommuneDe(p.m_Naissance);
+            if (c == nullptr) continue;
+            if (p.m_Marque) c->m_Marque = true;
+            population += 1;
+            c->m_CompteIsoles += 1;
+
+            if ((c->m_Replie && !c->m_Survol) || !options.isoles) continue;
+            int x, y;
+            if (PositionEtiquette(*c, x, y)) {
+                texte.clear();
+                AjouterPrefixe(texte, *c, *p.m_Naissance);
+                texte += p.m_Naissance->m_Date.Texte();
+                texte += ' ';
+                texte += p.m_Prenoms;
+                texte += ' ';
+                texte += p.m_Nom;
+                EcrireEtiquette(x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
+            }
+            c->m_NbLignes += 1;
+        }
+    }
+
+    // Nom et comptes de chaque commune peuplée, puis sa croix rouge.
+    void Communes()
+    {
+        const int n = NbCommunes();
+        for (int i = 0; i < n; ++i) {
+            CCommune& c = s.m_villes.m_Communes[i];
+            const int poids = 2 * c.m_CompteUnions + c.m_CompteEnfants + c.m_CompteIsoles;
+            if (poids <= 0 && !c.m_Marque) continue;
+            const int taille = TailleNomCommune(poids);
+            const Couleur couleur = c.m_Survol   ? COULEUR_SURVOL
+                                    : c.m_Marque ? COULEUR_ROUGE
+                                    : c.m_Replie ? COULEUR_REPLIE
+                                                 : COULEUR_COMMUNE;
+            const PointEcran p = PointDe(s, c);
+            const int x = Tronquer(p.x - 1);
+            const int y = Tronquer(p.y - 1.5 * taille - 3);
+            if (!HorsSurfaceVertical(surface, x, y, taille)) TexteDecoupe(surface, TexteCommune(c), x, y, couleur, taille);
+            c.m_NbLignes += 1;
+            s.m_communesSurCarte.push_back(i);
+
+            if (p.x + DEMI_CROIX + EPAISSEUR_CROIX < 0 || p.y + DEMI_CROIX + EPAISSEUR_CROIX < 0 ||
+                p.x - DEMI_CROIX - EPAISSEUR_CROIX >= surface.Largeur() ||
+                p.y - DEMI_CROIX - EPAISSEUR_CROIX >= surface.Hauteur())
+                continue;
+            surface.Ligne(Tronquer(p.x - DEMI_CROIX), Tronquer(p.y), Tronquer(p.x + DEMI_CROIX), Tronquer(p.y),
+                          COULEUR_ROUGE, EPAISSEUR_CROIX);
+            surface.Ligne(Tronquer(p.x), Tronquer(p.y - DEMI_CROIX), Tronquer(p.x), Tronquer(p.y + DEMI_CROIX),
+                          COULEUR_ROUGE, EPAISSEUR_CROIX);
+        }
+    }
+
+    // Image de repère sur les communes marquées, puis la marque s'efface. Une
+    // commune marquée est toujours comptée, donc dans la liste des communes
+    // dessinées.
+    void Reperes()
+    {
+        for (const int i : s.m_communesSurCarte) {
+            CCommune& c = s.m_villes.m_Communes[i];
+            if (!c.m_Marque) continue;
+            c.m_Marque = false;
+            const PointEcran p = PointDe(s, c);
+            const int x = Tronquer(p.x - DECALAGE_REPERE);
+            const int y = Tronquer(p.y - DECALAGE_REPERE);
+            if (x >= surface.Largeur() || y >= surface.Hauteur() || x + MARGE_REPERE < 0 || y + MARGE_REPERE < 0)
+                continue;
+            surface.Repere(x, y);
+        }
+    }
+};
+
+}  // namespace
+
+int DessinerCarte(CSessionKavrel& session, SurfaceDessin& surface, const COptionsCarte& options)
+{
+    return CDessinCarte(session, surface, options).Dessiner();
+}
+
+std::string TexteCommune(const CCommune& c)
+{
+    char comptes[80];
+    std::snprintf(comptes, sizeof comptes, "[%i](%i-%i-%i)", c.m_CodeInsee / 1000, c.m_CompteUnions,
+                  c.m_CompteEnfants, c.m_CompteIsoles);
+    return c.m_Nom + comptes;
+}
+
+int TailleNomCommune(int poids)
+{
+    const float taille = 8.0f * std::sqrt(static_cast<float>(poids) / 10.0f);
+    return std::max(8, static_cast<int>(taille));
+}
+
+bool SurvolerCarte(CSessionKavrel& session, int x, int y)
+{
+    const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (const int i : session.m_communesSurCarte) {
+        if (i < 0 || i >= n) continue;
+        CCommune& c = session.m_villes.m_Communes[i];
+        if (c.m_NbLignes <= 0) continue;
+        const PointEcran p = PointDe(session, c);
+        const double d2 = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
+        if (d2 > RAYON_SURVOL_CARRE && c.m_Survol) {
+            c.m_Survol = false;
+            return true;
+        }
+        if (d2 <= RAYON_SURVOL_CARRE && !c.m_Survol) {
+            c.m_Survol = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CommencerGlisser(CSessionKavrel& session, int x, int y)
+{
+    session.m_sourisDebutX = x;
+    session.m_sourisDebutY = y;
+    session.m_decalageDebutX = session.m_decalageX;
+    session.m_decalageDebutY = session.m_decalageY;
+    session.m_glisser = true;
+}
+
+namespace {
+
+// Le décalage suit le pointeur depuis le début du glisser.
+void Deplacer(CSessionKavrel& s)
+{
+    s.m_decalageX = s.m_decalageDebutX - (s.m_sourisX - s.m_sourisDebutX) / s.m_zoom;
+    s.m_decalageY = s.m_decalageDebutY - (s.m_sourisY - s.m_sourisDebutY) / s.m_zoom;
+}
+
+}  // namespace
+
+bool TerminerGlisser(CSessionKavrel& session, int x, int y)
+{
+    session.m_sourisX = x;
+    session.m_sourisY = y;
+    if (!session.m_glisser) return false;
+    Deplacer(session);
+    session.m_glisser = false;
+    return true;
+}
+
+bool GlisserCarte(CSessionKavrel& session, int x, int y, bool boutonGaucheEnfonce)
+{
+    if (!boutonGaucheEnfonce) return false;
+    session.m_sourisX = x;
+    session.m_sourisY = y;
+    if (!session.m_glisser) return false;
+    Deplacer(session);
+    return true;
+}
+
+void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation)
+{
+    // Le point de la carte sous le pointeur, x / zoom + décalage, reste le même.
+    const double f = rotation > 0 ? 1.2 : 1 / 1.2;
+    const double z = f * session.m_zoom;
+    session.m_decalageX += (f - 1) * x / z;
+    session.m_decalageY += (f - 1) * y / z;
+    session.m_zoom = z;
+}
+
+bool ReplierCommuneSurvolee(CSessionKavrel& session)
+{
+    const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (int i = 0; i < n; ++i) {
+        CCommune& c = session.m_villes.m_Communes[i];
+        if (!c.m_Survol) continue;
+        c.m_Replie = !c.m_Replie;
+        return true;
+    }
+    return false;
+}
+
+bool ToucheCarte(CSessionKavrel& session, int codeTouche)
+{
+    if (codeTouche == 32) return ReplierCommuneSurvolee(session);
+    if (codeTouche != 105 && codeTouche != 73) return false;
+    const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (int i = 0; i < n; ++i) session.m_villes.m_Communes[i].m_Replie = !session.m_villes.m_Communes[i].m_Replie;
+    return true;
+}
