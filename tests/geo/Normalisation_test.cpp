@@ -1,0 +1,56 @@
+// Forme normale des noms de communes (octets Windows-1252).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geo/Normalisation.h"
+
+namespace {
+
+struct CasNormalisation {
+    const char* nom;
+    std::string entree;
+    std::string attendu;
+};
+
+// Attendus écrits à la main d'après les règles : suppression de « - », « ' »
+// et des espaces, repli des onze accents du tableau, majuscules a à z seules.
+const CasNormalisation CAS_NORMALISATION[] = {
+    {"SaintEtienneTirets", "Saint-\xC9tienne", "SAINTETIENNE"},
+    {"SaintEtienneMinuscules", "saint etienne", "SAINTETIENNE"},
+    {"SaintEtienneMajuscules", "SAINT ETIENNE", "SAINTETIENNE"},
+    // ÿ n'est pas dans le tableau et n'a pas de majuscule dans la locale C.
+    {"LHayLesRoses", "L'Ha\xFF-les-Roses", "LHA\xFFLESROSES"},
+    {"SainteFoyLesLyon", "Sainte-Foy-l\xE8s-Lyon", "SAINTEFOYLESLYON"},
+    {"OnzeAccentsDuTableau", "\xE2\xE0\xE9\xE8\xEA\xC9\xEE\xCE\xF4\xFB\xE7", "AAEEEEIIOUC"},
+    // ë ï ü ù À Â Ç Ô restent tels quels.
+    {"AccentsHorsTableau", "\xEB\xEF\xFC\xF9\xC0\xC2\xC7\xD4", "\xEB\xEF\xFC\xF9\xC0\xC2\xC7\xD4"},
+    {"AutresBlancsGardes", "a\tb\r", "A\tB\r"},
+    {"ChiffresEtPonctuation", "paris 5e, (75)", "PARIS5E,(75)"},
+    {"Vide", "", ""},
+};
+
+class Normalisation : public testing::TestWithParam<CasNormalisation> {};
+
+TEST_P(Normalisation, FormeNormale)
+{
+    std::string texte = GetParam().entree;
+    std::string& rendu = Normaliser(texte);
+    EXPECT_EQ(&rendu, &texte);  // la chaîne est modifiée sur place
+    EXPECT_EQ(texte, GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, Normalisation, testing::ValuesIn(CAS_NORMALISATION),
+                         [](const testing::TestParamInfo<CasNormalisation>& info) { return info.param.nom; });
+
+TEST(Normalisation, IdempotenteSurUneFormeNormale)
+{
+    std::string texte = "Saint-\xC9tienne-du-Rouvray";
+    std::string deuxFois = texte;
+    Normaliser(deuxFois);
+    const std::string uneFois = deuxFois;
+    Normaliser(deuxFois);
+    EXPECT_EQ(deuxFois, uneFois);
+}
+
+}  // namespace
