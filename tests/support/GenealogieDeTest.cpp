@@ -1,0 +1,161 @@
+#include "support/GenealogieDeTest.h"
+
+#include <cassert>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int NB_INDIVIDUS_TEST = 64;
+constexpr int NB_UNIONS_TEST = 32;
+constexpr int NB_EVENEMENTS_TEST = 2 * NB_INDIVIDUS_TEST + NB_UNIONS_TEST;
+constexpr int NB_LIEUX_TEST = 16;
+
+}  // namespace
+
+CGenealogieDeTest::CGenealogieDeTest()
+{
+    g.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS_TEST);
+    g.m_unions = std::make_unique<CUnion[]>(NB_UNIONS_TEST);
+    g.m_evenements = std::make_unique<CEvenement[]>(NB_EVENEMENTS_TEST);
+    g.m_ordreEvenements = std::make_unique<CEvenement*[]>(NB_EVENEMENTS_TEST);
+    for (int i = 0; i < NB_EVENEMENTS_TEST; ++i) g.m_ordreEvenements[i] = &g.m_evenements[i];
+    g.m_lieux = std::make_unique<CLieu[]>(NB_LIEUX_TEST);
+}
+
+CEvenement& CGenealogieDeTest::NouvelEvenement(int type, void* sujet)
+{
+    assert(g.m_NbEvenements < NB_EVENEMENTS_TEST);
+    CEvenement& e = g.m_evenements[g.m_NbEvenements++];
+    e.m_Type = type;
+    e.m_Sujet = sujet;
+    return e;
+}
+
+CIndividu& CGenealogieDeTest::Individu(int sexe, const std::string& prenoms, const std::string& nom)
+{
+    assert(g.m_NbIndividus < NB_INDIVIDUS_TEST);
+    CIndividu& i = g.m_individus[g.m_NbIndividus++];
+    i.m_Sexe = sexe;
+    i.m_Prenoms = prenoms;
+    i.m_Nom = nom;
+    i.m_Numero = g.m_NbIndividus;
+    i.m_Naissance = &NouvelEvenement(EVT_NAISSANCE, &i);
+    i.m_Deces = &NouvelEvenement(EVT_DECES, &i);
+    return i;
+}
+
+CUnion& CGenealogieDeTest::Union(CIndividu* mari, CIndividu* femme)
+{
+    assert(g.m_NbUnions < NB_UNIONS_TEST);
+    CUnion& u = g.m_unions[g.m_NbUnions++];
+    u.m_Numero = g.m_NbUnions;
+    u.m_Mari = mari;
+    u.m_Femme = femme;
+    u.m_Evenement = &NouvelEvenement(EVT_UNION, &u);
+    for (CIndividu* conjoint : {mari, femme}) {
+        if (conjoint == nullptr || conjoint->m_NbFamilles >= NB_FAMILLES_MAX) continue;
+        conjoint->m_Familles[conjoint->m_NbFamilles++] = &u;
+    }
+    return u;
+}
+
+void CGenealogieDeTest::Enfant(CUnion& u, CIndividu& enfant)
+{
+    assert(u.m_NbEnfants < NB_ENFANTS_MAX);
+    u.m_Enfants[u.m_NbEnfants++] = &enfant;
+    enfant.m_FamilleParents = &u;
+}
+
+CLieu& CGenealogieDeTest::Lieu(CCommune* commune)
+{
+    assert(g.m_NbLieux < NB_LIEUX_TEST);
+    CLieu& l = g.m_lieux[g.m_NbLieux++];
+    l.m_Commune = commune;
+    return l;
+}
+
+CDate& CGenealogieDeTest::Naissance(CIndividu& i) { return i.m_Naissance->m_Date; }
+CDate& CGenealogieDeTest::Deces(CIndividu& i) { return i.m_Deces->m_Date; }
+CDate& CGenealogieDeTest::DateUnion(CUnion& u) { return u.m_Evenement->m_Date; }
+
+CDate Le(int annee, int mois, int jour)
+{
+    CDate d;
+    d.m_Qualite = DATE_LE;
+    d.m_Date = InstantDe(annee, mois, jour);
+    return d;
+}
+
+CDate Vers(int annee, int mois, int jour)
+{
+    CDate d = Le(annee, mois, jour);
+    d.m_Qualite = DATE_ABT;
+    return d;
+}
+
+CDate Avant(int annee, int mois, int jour)
+{
+    CDate d;
+    d.m_Qualite = DATE_BEF;
+    d.m_DateMax = InstantDe(annee, mois, jour);
+    return d;
+}
+
+CDate Apres(int annee, int mois, int jour)
+{
+    CDate d;
+    d.m_Qualite = DATE_AFT;
+    d.m_DateMin = InstantDe(annee, mois, jour);
+    return d;
+}
+
+CDate EntreDates(int a1, int m1, int j1, int a2, int m2, int j2)
+{
+    CDate d;
+    d.m_Qualite = DATE_BET;
+    d.m_DateMin = InstantDe(a1, m1, j1);
+    d.m_DateMax = InstantDe(a2, m2, j2);
+    return d;
+}
+
+namespace {
+
+std::string DecrireInstant(Instant t)
+{
+    const JourCivil c = JourDe(t);
+    const Instant reste = t - DiviserVersLeBas(t, MS_PAR_JOUR) * MS_PAR_JOUR;
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%04lli-%02i-%02i", static_cast<long long>(c.annee), c.mois, c.jour);
+    std::string texte = tampon;
+    if (reste != 0) texte += "+" + std::to_string(reste) + "ms";
+    return texte;
+}
+
+}  // namespace
+
+std::string DecrireDate(const CDate& d)
+{
+    const int q = (d.m_Qualite >= DATE_INCONNUE && d.m_Qualite <= DATE_BET) ? d.m_Qualite : DATE_INCONNUE;
+    std::string texte = LibellesDate[q];
+    switch (q) {
+    case DATE_LE:
+    case DATE_ABT:
+        texte += " " + DecrireInstant(d.m_Date);
+        break;
+    case DATE_BEF:
+        texte += " " + DecrireInstant(d.m_DateMax);
+        break;
+    case DATE_AFT:
+        texte += " " + DecrireInstant(d.m_DateMin);
+        break;
+    case DATE_BET:
+        texte += " " + DecrireInstant(d.m_DateMin) + " " + DecrireInstant(d.m_DateMax);
+        break;
+    default:
+        break;
+    }
+    if (d.m_Estimee) texte += " EST";
+    if (!d.m_Coherente) texte += " INCOHERENTE";
+    return texte;
+}
