@@ -23,12 +23,29 @@ public:
 
     // Lit le fichier dans les tables, montre le résumé « Données lues » par le
     // retour, puis relie les enregistrements et complète les naissances et décès.
+    // Les tables sont à pleine capacité et dans leur état par défaut ; rien
+    // n'est écrit au-delà des capacités : ce qui n'a pu être rangé est compté et
+    // signalé à la fin du résumé.
     void Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
               CLieu* lieux, Retour& retour);
 
+    // Phrases de date acceptées (mots-clés en capitales seulement) :
+    //   phrase     := date | ABT date | BEF date | AFT date | EST date
+    //               | BET date … AND date
+    //   date       := ' '* ( gregorienne | @#DFRENCH R@ ' ' republicaine | @#D…@ … | '(' … )
+    //   gregorienne:= (jour | MOIS)* annee …   jetons séparés par une espace ;
+    //                 jour : 1 ou 2 caractères ; MOIS : JAN … DEC ; annee : chiffres de tête
+    //   republicaine := jour MOIS annee | MOIS annee | annee
+    //                 MOIS : VEND … FRUC, COMP (jours complémentaires) ;
+    //                 annee : chiffres ou chiffres romains I à XIV
+    // Une année ou un mois seuls donnent le premier jour de l'année ou du mois.
+    // Tout le reste, un autre calendrier, un jour que le mois n'a pas ou une
+    // année nulle ou de plus de quatre chiffres donne une date inconnue.
     static CDate LireDate(const std::string& texte);
+    // Une date seule ; INSTANT_INCONNU si elle ne peut être lue.
     static Instant LireInstant(const std::string& texte);
     static Instant LireDateGregorienne(const std::string& texte);
     static Instant LireDateRepublicaine(const std::string& texte);
+    // Numéro du mois républicain (1 à 12, 13 pour les jours complémentaires), 0 sinon.
     static int MoisRepublicain(const std::string& code);
 };

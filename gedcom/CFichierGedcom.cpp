@@ -1,0 +1,419 @@
+// Lecture d'un fichier GEDCOM dans les tables : individus, familles, leurs
+// événements et leurs lieux, puis liens entre enregistrements.
+#include "gedcom/CFichierGedcom.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "gedcom/ConversionTextes.h"
+#include "gedcom/LigneGedcom.h"
+#include "gedcom/TextesGedcom.h"
+#include "ports/Retour.h"
+#include "records/CEvenement.h"
+#include "records/CIndividu.h"
+#include "records/CLieu.h"
+#include "records/CUnion.h"
+
+namespace {
+
+constexpr int SANS_LIMITE = INT_MAX;
+
+enum class SorteEnregistrement { Aucune, Individu, Famille, Autre };
+
+// Ce qui n'a pu être rangé faute de place dans les tables.
+struct CLaissesDeCote {
+    int individus = 0;
+    int familles = 0;
+    int evenements = 0;
+    int lieux = 0;
+    int famillesPropres = 0;
+    int enfants = 0;
+};
+
+// Lit tout le fichier ; en cas d'échec, raison contient la raison du système.
+bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string& raison)
+{
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) {
+        raison = std::strerror(errno);
+        return false;
+    }
+    char tampon[65536];
+    std::size_t lus = 0;
+    while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, lus);
+    const bool erreur = std::ferror(f) != 0;
+    const int numeroErreur = errno;
+    std::fclose(f);
+    if (erreur) {
+        contenu.clear();
+        raison = std::strerror(numeroErreur);
+        return false;
+    }
+    return true;
+}
+
+// Clé d'un lieu : ses dix parties jointes par des virgules. Aucune partie ne
+// contenant de virgule, deux lieux ont la même clé exactement quand leurs dix
+// parties sont égales octet pour octet.
+std::string CouperLieu(std::string_view valeur, std::string_view (&parties)[NB_CHAMPS_LIEU])
+{
+    std::string cle;
+    cle.reserve(valeur.size() + NB_CHAMPS_LIEU);
+    for (int k = 0; k < NB_CHAMPS_LIEU; ++k) {
+        const std::size_t virgule = valeur.find(',');
+        parties[k] = Rogner(valeur.substr(0, virgule));
+        valeur = virgule == std::string_view::npos ? std::string_view() : valeur.substr(virgule + 1);
+        if (k > 0) cle += ',';
+        cle.append(parties[k]);
+    }
+    return cle;
+}
+
+// L'état d'une lecture, d'une ligne à l'autre.
+class CLecture {
+public:
+    CLecture(CFichierGedcom& gedcom, CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux)
+        : m_gedcom(gedcom), m_individus(individus), m_unions(unions), m_evenements(evenements), m_lieux(lieux)
+    {
+    }
+
+    void LireLignes(std::string_view contenu);
+    std::string TexteResume() const;
+    void Relier();
+    void Completer();
+
+private:
+    void TraiterLigne(std::string_view brute);
+    void Niveau0(const LigneGedcom& l);
+    void Niveau1Individu(const LigneGedcom& l);
+    void Niveau1Famille(const LigneGedcom& l);
+    void Niveau2(const LigneGedcom& l);
+    bool PlacePourEvenements(int nombre) const;
+    void OuvrirEvenement(int type, CEvenement** reference);
+    void LireLieu(std::string_view valeur);
+
+    CFichierGedcom& m_gedcom;
+    CIndividu* m_individus;
+    CUnion* m_unions;
+    CEvenement* m_evenements;
+    CLieu* m_lieux;
+
+    SorteEnregistrement m_sorte = SorteEnregistrement::Aucune;
+    CIndividu* m_individu = nullptr;
+    CUnion* m_union = nullptr;
+    CEvenement* m_evenement = nullptr;
+    bool m_dernierNiveau1EstNom = false;
+    // Avant le premier enregistrement, seule une ligne de niveau 0 est traitée.
+    int m_niveauSaut = 0;
+    bool m_contexteEvenement = false;
+    // Naissances et décès encore à créer à la fin : la table des événements
+    // leur garde toujours leur place.
+    int m_evenementsDus = 0;
+    std::unordered_map<std::string, CLieu*> m_lieuxParCle;
+    std::unordered_set<std::string> m_lieuxIgnores;
+    CLaissesDeCote m_laisses;
+};
+
+void CLecture::LireLignes(std::string_view contenu)
+{
+    CDecoupeurLignes decoupeur(contenu);
+    std::string_view ligne;
+    while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
+}
+
+void CLecture::TraiterLigne(std::string_view brute)
+{
+    // Une ligne vide ou blanche ne termine pas l'enregistrement en cours.
+    if (EstLigneVide(brute)) return;
+    const LigneGedcom l = CouperLigne(brute);
+    if (EstLigneJeuCaracteres(l)) {
+        if (l.valeur == "ANSEL") m_gedcom.m_Ansel = true;
+        if (l.valeur == "UTF-8") m_gedcom.m_Utf8 = true;
+    }
+    if (l.niveau > m_niveauSaut) return;
+    m_niveauSaut = SANS_LIMITE;
+    if (l.niveau == 0) {
+        Niveau0(l);
+    } else if (l.niveau == 1) {
+        if (m_sorte == SorteEnregistrement::Individu) {
+            Niveau1Individu(l);
+        } else if (m_sorte == SorteEnregistrement::Famille) {
+            Niveau1Famille(l);
+        } else {
+            // Hors d'un individu ou d'une famille : la ligne et ses sous-lignes sont sautées.
+            m_contexteEvenement = false;
+            m_niveauSaut = 1;
+        }
+    } else if (l.niveau == 2) {
+        Niveau2(l);
+    } else {
+        m_niveauSaut = 2;
+    }
+}
+
+bool CLecture::PlacePourEvenements(int nombre) const
+{
+    return m_gedcom.m_NbEvenements + m_evenementsDus + nombre <= NB_EVENEMENTS_MAX;
+}
+
+void CLecture::Niveau0(const LigneGedcom& l)
+{
+    m_contexteEvenement = false;
+    m_sorte = SorteEnregistrement::Autre;
+    if (l.valeur == "INDI") {
+        if (m_gedcom.m_NbIndividus >= NB_INDIVIDUS_MAX || !PlacePourEvenements(2)) {
+            ++m_laisses.individus;
+            m_niveauSaut = 0;
+            return;
+        }
+        m_individu = &m_individus[m_gedcom.m_NbIndividus++];
+        m_individu->m_Numero = NumeroReference(l.etiquette);
+        m_evenementsDus += 2;
+        m_sorte = SorteEnregistrement::Individu;
+    } else if (l.valeur == "FAM") {
+        // Chaque famille a son événement d'union, avec ou sans ligne MARR.
+        if (m_gedcom.m_NbUnions >= NB_UNIONS_MAX || !PlacePourEvenements(1)) {
+            ++m_laisses.familles;
+            m_niveauSaut = 0;
+            return;
+        }
+        m_union = &m_unions[m_gedcom.m_NbUnions++];
+        m_union->m_Numero = NumeroReference(l.etiquette);
+        m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+        m_evenement->m_Type = EVT_UNION;
+        m_evenement->m_Sujet = m_union;
+        m_union->m_Evenement = m_evenement;
+        m_sorte = SorteEnregistrement::Famille;
+    } else {
+        m_niveauSaut = 0;
+    }
+}
+
+void CLecture::OuvrirEvenement(int type, CEvenement** reference)
+{
+    // Une naissance ou un décès encore absents prennent la place qui leur était gardée.
+    const bool dejaCompte = (type == EVT_NAISSANCE || type == EVT_DECES) && *reference == nullptr;
+    if (!dejaCompte && !PlacePourEvenements(1)) {
+        ++m_laisses.evenements;
+        m_contexteEvenement = false;
+        m_niveauSaut = 1;
+        return;
+    }
+    if (dejaCompte) --m_evenementsDus;
+    m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+    m_evenement->m_Type = type;
+    m_evenement->m_Sujet = m_individu;
+    *reference = m_evenement;
+    m_contexteEvenement = true;
+}
+
+void CLecture::Niveau1Individu(const LigneGedcom& l)
+{
+    const std::string_view e = l.etiquette;
+    const std::string_view v = l.valeur;
+    m_dernierNiveau1EstNom = e == "NAME";
+    m_contexteEvenement = false;
+    if (e == "NAME") {
+        // « Prénoms /NOM/ » : l'espace avant la barre reste dans les prénoms.
+        const std::size_t barre = v.find('/');
+        if (barre == std::string_view::npos) {
+            m_individu->m_Prenoms.assign(v);
+        } else {
+            m_individu->m_Prenoms.assign(v.substr(0, barre));
+            const std::string_view apres = v.substr(barre + 1);
+            m_individu->m_Nom.assign(apres.substr(0, apres.find('/')));
+        }
+    } else if (e == "SEX") {
+        m_individu->m_Sexe = v == "M" ? 0 : 1;
+    } else if (e == "OCCU") {
+        m_individu->m_Profession.assign(v);
+    } else if (e == "BIRT") {
+        // Seule la première naissance compte ; les suivantes sont ignorées avec leurs lignes.
+        if (m_individu->m_Naissance == nullptr) OuvrirEvenement(EVT_NAISSANCE, &m_individu->m_Naissance);
+    } else if (e == "CHR" || e == "BAPT") {
+        OuvrirEvenement(EVT_BAPTEME, &m_individu->m_Bapteme);
+    } else if (e == "DEAT") {
+        if (m_individu->m_Deces == nullptr) OuvrirEvenement(EVT_DECES, &m_individu->m_Deces);
+    } else if (e == "BURI") {
+        OuvrirEvenement(EVT_SEPULTURE, &m_individu->m_Sepulture);
+    } else if (e == "FAMS") {
+        if (m_individu->m_NbFamilles < NB_FAMILLES_MAX)
+            m_individu->m_NumerosFamilles[m_individu->m_NbFamilles++] = NumeroReference(v);
+        else
+            ++m_laisses.famillesPropres;
+    } else if (e == "FAMC") {
+        m_individu->m_NumeroFamilleParents = NumeroReference(v);
+    } else {
+        m_niveauSaut = 1;
+    }
+}
+
+void CLecture::Niveau1Famille(const LigneGedcom& l)
+{
+    const std::string_view e = l.etiquette;
+    const std::string_view v = l.valeur;
+    m_dernierNiveau1EstNom = e == "NAME";
+    m_contexteEvenement = false;
+    if (e == "HUSB") {
+        m_union->m_NumeroMari = NumeroReference(v);
+    } else if (e == "WIFE") {
+        m_union->m_NumeroFemme = NumeroReference(v);
+    } else if (e == "CHIL") {
+        if (m_union->m_NbEnfants < NB_ENFANTS_MAX)
+            m_union->m_NumerosEnfants[m_union->m_NbEnfants++] = NumeroReference(v);
+        else
+            ++m_laisses.enfants;
+    } else if (e == "NCHI") {
+        m_union->m_NbEnfantsDeclares = LireEntierSigne(v);
+    } else if (e == "MARR") {
+        m_union->m_Mariage = 1;
+        m_evenement = m_union->m_Evenement;
+        m_contexteEvenement = true;
+    } else {
+        m_niveauSaut = 1;
+    }
+}
+
+void CLecture::Niveau2(const LigneGedcom& l)
+{
+    const std::string_view e = l.etiquette;
+    if (m_contexteEvenement) {
+        if (e == "DATE")
+            m_evenement->m_Date = CFichierGedcom::LireDate(std::string(l.valeur));
+        else if (e == "PLAC")
+            LireLieu(l.valeur);
+        else
+            m_niveauSaut = 2;
+    } else if (m_sorte == SorteEnregistrement::Individu && m_dernierNiveau1EstNom) {
+        if (e == "GIVN")
+            m_individu->m_Prenoms.assign(l.valeur);
+        else if (e == "SURN")
+            m_individu->m_Nom.assign(l.valeur);
+        else
+            m_niveauSaut = 2;
+    }
+}
+
+void CLecture::LireLieu(std::string_view valeur)
+{
+    std::string_view parties[NB_CHAMPS_LIEU];
+    std::string cle = CouperLieu(valeur, parties);
+    const auto trouve = m_lieuxParCle.find(cle);
+    if (trouve != m_lieuxParCle.end()) {
+        m_evenement->m_Lieu = trouve->second;
+        return;
+    }
+    if (m_gedcom.m_NbLieux >= NB_LIEUX_MAX) {
+        // Chaque lieu distinct qui n'a pu être rangé compte une fois.
+        if (m_lieuxIgnores.insert(std::move(cle)).second) ++m_laisses.lieux;
+        return;
+    }
+    CLieu* lieu = &m_lieux[m_gedcom.m_NbLieux++];
+    for (int k = 0; k < NB_CHAMPS_LIEU; ++k) lieu->m_Champs[k].assign(parties[k]);
+    m_lieuxParCle.emplace(std::move(cle), lieu);
+    m_evenement->m_Lieu = lieu;
+}
+
+std::string CLecture::TexteResume() const
+{
+    char tampon[256];
+    std::snprintf(tampon, sizeof tampon, FORMAT_DONNEES_LUES, m_gedcom.m_NbIndividus, m_gedcom.m_NbUnions,
+                  m_gedcom.m_NbEvenements, m_gedcom.m_NbLieux);
+    std::string texte = tampon;
+    const std::pair<int, const char*> laisses[] = {
+        {m_laisses.individus, FORMAT_INDIVIDUS_IGNORES},   {m_laisses.familles, FORMAT_FAMILLES_IGNOREES},
+        {m_laisses.evenements, FORMAT_EVENEMENTS_IGNORES}, {m_laisses.lieux, FORMAT_LIEUX_IGNORES},
+        {m_laisses.famillesPropres, FORMAT_FAMS_IGNOREES}, {m_laisses.enfants, FORMAT_CHIL_IGNORES},
+    };
+    for (const auto& [nombre, format] : laisses) {
+        if (nombre == 0) continue;
+        std::snprintf(tampon, sizeof tampon, format, nombre);
+        texte += '\n';
+        texte += tampon;
+    }
+    return texte;
+}
+
+void CLecture::Relier()
+{
+    // Premier enregistrement (le plus petit indice) portant chaque numéro.
+    std::unordered_map<int, CUnion*> unionsParNumero;
+    unionsParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbUnions));
+    for (int i = 0; i < m_gedcom.m_NbUnions; ++i) unionsParNumero.try_emplace(m_unions[i].m_Numero, &m_unions[i]);
+    std::unordered_map<int, CIndividu*> individusParNumero;
+    individusParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbIndividus));
+    for (int i = 0; i < m_gedcom.m_NbIndividus; ++i)
+        individusParNumero.try_emplace(m_individus[i].m_Numero, &m_individus[i]);
+
+    const auto unionDe = [&](int numero) -> CUnion* {
+        const auto it = unionsParNumero.find(numero);
+        return it == unionsParNumero.end() ? nullptr : it->second;
+    };
+    const auto individuDe = [&](int numero) -> CIndividu* {
+        const auto it = individusParNumero.find(numero);
+        return it == individusParNumero.end() ? nullptr : it->second;
+    };
+
+    for (int i = 0; i < m_gedcom.m_NbIndividus; ++i) {
+        CIndividu& ind = m_individus[i];
+        if (ind.m_NumeroFamilleParents != 0) ind.m_FamilleParents = unionDe(ind.m_NumeroFamilleParents);
+        for (int f = 0; f < ind.m_NbFamilles; ++f) ind.m_Familles[f] = unionDe(ind.m_NumerosFamilles[f]);
+    }
+    for (int i = 0; i < m_gedcom.m_NbUnions; ++i) {
+        CUnion& u = m_unions[i];
+        if (u.m_NumeroMari != 0) u.m_Mari = individuDe(u.m_NumeroMari);
+        if (u.m_NumeroFemme != 0) u.m_Femme = individuDe(u.m_NumeroFemme);
+        for (int e = 0; e < u.m_NbEnfants; ++e) u.m_Enfants[e] = individuDe(u.m_NumerosEnfants[e]);
+    }
+}
+
+void CLecture::Completer()
+{
+    // La place de ces événements a été gardée à la lecture de chaque individu.
+    for (int i = 0; i < m_gedcom.m_NbIndividus; ++i) {
+        CIndividu& ind = m_individus[i];
+        for (auto [reference, type] : {std::pair{&ind.m_Naissance, EVT_NAISSANCE}, std::pair{&ind.m_Deces, EVT_DECES}}) {
+            if (*reference != nullptr) continue;
+            CEvenement& evt = m_evenements[m_gedcom.m_NbEvenements++];
+            evt.m_Type = type;
+            evt.m_Sujet = &ind;
+            *reference = &evt;
+        }
+    }
+    m_evenementsDus = 0;
+}
+
+}  // namespace
+
+void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
+                          CLieu* lieux, Retour& retour)
+{
+    m_NbIndividus = 0;
+    m_NbEvenements = 0;
+    m_NbLieux = 0;
+    m_NbUnions = 0;
+    m_Ansel = false;
+    m_Utf8 = false;
+
+    std::string contenu;
+    std::string raison;
+    if (!LireFichierEntier(chemin, contenu, raison)) {
+        // Le chemin vient du système, en UTF-8 : il est montré en Windows-1252.
+        std::string cheminAffiche = chemin;
+        ConvertirUtf8(cheminAffiche);
+        retour.Message(TITRE_LECTURE_IMPOSSIBLE, TEXTE_LECTURE_IMPOSSIBLE + cheminAffiche + " : " + raison,
+                       IconeMessage::Aucune);
+    }
+
+    CLecture lecture(*this, individus, unions, evenements, lieux);
+    lecture.LireLignes(contenu);
+    // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
+    retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
+    lecture.Relier();
+    lecture.Completer();
+}

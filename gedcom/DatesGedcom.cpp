@@ -1,0 +1,170 @@
+// Dates GEDCOM : phrases de date, calendrier grégorien et calendrier républicain.
+#include <string_view>
+
+#include "gedcom/CFichierGedcom.h"
+#include "gedcom/LigneGedcom.h"
+
+namespace {
+
+// Au-delà, une année est une faute de saisie ; elle donnerait aussi des
+// instants hors de la ligne de temps.
+constexpr std::int64_t ANNEE_MAX = 9999;
+
+// Jours depuis le 1er janvier 1970 du 1er janvier 1900, origine du calcul républicain.
+constexpr std::int64_t JOUR_1900 = JoursDepuisCivil(1900, 1, 1);
+
+int MoisGregorien(std::string_view code)
+{
+    constexpr std::string_view codes[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    for (int i = 0; i < 12; ++i)
+        if (code == codes[i]) return i + 1;
+    return 0;
+}
+
+// Année républicaine : chiffres décimaux de tête, ou chiffres romains de I à XIV
+// (seul le premier mot compte).
+std::int64_t AnneeRepublicaine(std::string_view texte)
+{
+    constexpr std::string_view romains[14] = {"I",  "II",  "III", "IV", "V",   "VI",   "VII",
+                                              "VIII", "IX", "X",   "XI", "XII", "XIII", "XIV"};
+    const std::string_view mot = texte.substr(0, texte.find(' '));
+    for (int i = 0; i < 14; ++i)
+        if (mot == romains[i]) return i + 1;
+    return LireChiffres(texte);
+}
+
+bool AnneeNulle(Instant t)
+{
+    return JourDe(t).annee == 0;
+}
+
+}  // namespace
+
+CDate CFichierGedcom::LireDate(const std::string& texte)
+{
+    CDate date;
+    if (texte.empty()) return date;
+    const std::string motCle = texte.substr(0, 3);
+    const std::string reste = texte.size() > 4 ? texte.substr(4) : std::string();
+    bool annuler = false;
+    if (motCle == "ABT") {
+        date.m_Qualite = DATE_ABT;
+        date.m_Date = LireInstant(reste);
+        annuler = AnneeNulle(date.m_Date);
+    } else if (motCle == "BEF") {
+        date.m_Qualite = DATE_BEF;
+        date.m_DateMax = LireInstant(reste);
+        annuler = AnneeNulle(date.m_DateMax);
+    } else if (motCle == "AFT") {
+        date.m_Qualite = DATE_AFT;
+        date.m_DateMin = LireInstant(reste);
+        annuler = AnneeNulle(date.m_DateMin);
+    } else if (motCle == "BET") {
+        date.m_Qualite = DATE_BET;
+        date.m_DateMin = LireInstant(reste);
+        const std::size_t et = reste.find("AND");
+        if (et != std::string::npos) date.m_DateMax = LireInstant(et + 4 <= reste.size() ? reste.substr(et + 4) : "");
+        annuler = AnneeNulle(date.m_DateMin) || AnneeNulle(date.m_DateMax);
+    } else {
+        // EST n'est pas une estimation du programme : la date est lue comme exacte.
+        date.m_Qualite = DATE_LE;
+        date.m_Date = LireInstant(motCle == "EST" ? reste : texte);
+        annuler = AnneeNulle(date.m_Date);
+    }
+    if (annuler) date.m_Qualite = DATE_INCONNUE;
+    return date;
+}
+
+Instant CFichierGedcom::LireInstant(const std::string& texte)
+{
+    const std::size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos) return LireDateGregorienne("");
+    const std::string_view t = std::string_view(texte).substr(debut);
+    if (t[0] == '@') {
+        // Échappement de calendrier : seul @#DFRENCH R@ est lu.
+        if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
+        const std::size_t fermant = t.find('@', 1);
+        if (fermant == std::string_view::npos || fermant + 2 > t.size()) return LireDateRepublicaine("");
+        return LireDateRepublicaine(std::string(t.substr(fermant + 2)));
+    }
+    if (t[0] == '(') return INSTANT_INCONNU;
+    return LireDateGregorienne(std::string(t));
+}
+
+Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
+{
+    const std::string_view t = texte;
+    std::int64_t jour = 1;
+    int mois = 1;
+    std::int64_t annee = 0;
+    std::size_t position = 0;
+    for (;;) {
+        const std::size_t espace = t.find(' ', position);
+        const std::string_view jeton = t.substr(position, espace == std::string_view::npos ? t.npos : espace - position);
+        int moisLu = 0;
+        if (jeton.size() == 1 || jeton.size() == 2) {
+            jour = LireChiffres(jeton);
+        } else if (jeton.size() == 3 && (moisLu = MoisGregorien(jeton)) != 0) {
+            mois = moisLu;
+        } else {
+            // Jeton vide, mot de trois lettres inconnu ou jeton long : l'année.
+            annee = LireChiffres(jeton);
+            break;
+        }
+        if (espace == std::string_view::npos) break;
+        position = espace + 1;
+    }
+    if (annee == 0 || annee > ANNEE_MAX) return INSTANT_INCONNU;
+    if (!JourValide(annee, mois, static_cast<int>(jour))) return INSTANT_INCONNU;
+    return InstantDe(annee, mois, static_cast<int>(jour));
+}
+
+Instant CFichierGedcom::LireDateRepublicaine(const std::string& texte)
+{
+    const std::string_view t = texte;
+    const std::size_t espace1 = t.find(' ');
+    const std::string_view t1 = t.substr(0, espace1);
+    if (t1.empty()) return INSTANT_INCONNU;
+    std::string_view t2;
+    std::string_view t3;
+    if (espace1 != std::string_view::npos) {
+        const std::string_view suite = t.substr(espace1 + 1);
+        const std::size_t espace2 = suite.find(' ');
+        t2 = suite.substr(0, espace2);
+        if (espace2 != std::string_view::npos) t3 = suite.substr(espace2 + 1);
+    }
+
+    std::int64_t jour = 1;
+    int mois = 1;
+    std::int64_t annee = 0;
+    if (!t2.empty() && !t3.empty()) {
+        jour = LireChiffres(t1);
+        mois = MoisRepublicain(std::string(t2));
+        annee = AnneeRepublicaine(t3);
+    } else if (!t2.empty()) {
+        mois = MoisRepublicain(std::string(t1));
+        annee = AnneeRepublicaine(t2);
+    } else {
+        annee = AnneeRepublicaine(t1);
+    }
+
+    // Douze mois de 30 jours, puis cinq ou six jours complémentaires (mois 13).
+    if (annee < 1 || annee > ANNEE_MAX) return INSTANT_INCONNU;
+    if (mois < 1 || mois > 13) return INSTANT_INCONNU;
+    if (jour < 1 || jour > (mois == 13 ? 6 : 30)) return INSTANT_INCONNU;
+
+    // Le 1er vendémiaire an I tombe le 22 septembre 1792 ; une année sur quatre a
+    // six jours complémentaires (ans III, VII, XI, …).
+    const std::int64_t n = (annee * 1461) / 4 + jour + mois * 30 - 39577;  // jours depuis le 1er janvier 1900
+    return (JOUR_1900 + n) * MS_PAR_JOUR;
+}
+
+int CFichierGedcom::MoisRepublicain(const std::string& code)
+{
+    constexpr std::string_view codes[13] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                            "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    for (int i = 0; i < 13; ++i)
+        if (code == codes[i]) return i + 1;
+    return 0;
+}

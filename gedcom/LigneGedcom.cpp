@@ -1,0 +1,114 @@
+// Découpage des lignes GEDCOM et lecture des nombres qu'elles portent.
+#include "gedcom/LigneGedcom.h"
+
+#include <climits>
+
+bool EstBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Rogner(std::string_view texte)
+{
+    std::size_t debut = 0;
+    std::size_t fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    return texte.substr(debut, fin - debut);
+}
+
+bool EstLigneVide(std::string_view ligne)
+{
+    for (const char c : ligne)
+        if (!EstBlanc(c)) return false;
+    return true;
+}
+
+namespace {
+
+bool EstChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Accumule les chiffres de tête à partir de i, sans dépasser plafond.
+std::int64_t AccumulerChiffres(std::string_view texte, std::size_t i, std::int64_t plafond)
+{
+    std::int64_t n = 0;
+    for (; i < texte.size() && EstChiffre(texte[i]); ++i) {
+        n = n * 10 + (texte[i] - '0');
+        if (n > plafond) n = plafond;
+    }
+    return n;
+}
+
+}  // namespace
+
+LigneGedcom CouperLigne(std::string_view ligne)
+{
+    LigneGedcom resultat;
+    std::size_t debut = 0;
+    while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
+    ligne.remove_prefix(debut);
+
+    const std::size_t espace = ligne.find(' ');
+    resultat.niveau = LireEntierSigne(ligne.substr(0, espace));
+    if (espace == std::string_view::npos) return resultat;
+
+    const std::string_view reste = Rogner(ligne.substr(espace + 1));
+    const std::size_t espaceReste = reste.find(' ');
+    resultat.etiquette = Rogner(reste.substr(0, espaceReste));
+    if (espaceReste != std::string_view::npos) resultat.valeur = Rogner(reste.substr(espaceReste + 1));
+    return resultat;
+}
+
+bool EstLigneJeuCaracteres(const LigneGedcom& ligne)
+{
+    return ligne.niveau == 1 && ligne.etiquette == "CHAR";
+}
+
+int LireEntierSigne(std::string_view texte)
+{
+    std::size_t i = 0;
+    bool negatif = false;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
+        negatif = texte[i] == '-';
+        ++i;
+    }
+    const std::int64_t n = AccumulerChiffres(texte, i, std::int64_t{INT_MAX} + 1);
+    if (negatif) return static_cast<int>(-n);
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+std::int64_t LireChiffres(std::string_view texte)
+{
+    return AccumulerChiffres(texte, 0, 1000000000000);
+}
+
+int NumeroReference(std::string_view renvoi)
+{
+    std::size_t i = 0;
+    while (i < renvoi.size() && !EstChiffre(renvoi[i])) ++i;
+    return static_cast<int>(AccumulerChiffres(renvoi, i, INT_MAX));
+}
+
+CDecoupeurLignes::CDecoupeurLignes(std::string_view contenu) : m_contenu(contenu)
+{
+    if (m_contenu.substr(0, 3) == "\xEF\xBB\xBF") m_position = 3;
+}
+
+bool CDecoupeurLignes::Suivante(std::string_view& ligne)
+{
+    if (m_position >= m_contenu.size()) return false;
+    std::size_t fin = m_position;
+    while (fin < m_contenu.size() && m_contenu[fin] != '\n' && m_contenu[fin] != '\r') ++fin;
+    ligne = m_contenu.substr(m_position, fin - m_position);
+    if (fin < m_contenu.size()) {
+        // CR LF compte pour une seule fin de ligne.
+        const bool retourChariot = m_contenu[fin] == '\r';
+        ++fin;
+        if (retourChariot && fin < m_contenu.size() && m_contenu[fin] == '\n') ++fin;
+    }
+    m_position = fin;
+    return true;
+}

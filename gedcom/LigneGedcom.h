@@ -1,0 +1,60 @@
+#pragma once
+// Lignes GEDCOM : découpage du fichier en lignes, d'une ligne en niveau,
+// étiquette et valeur, et numéros tirés des renvois (@I12@ donne 12).
+//
+// Une ligne acceptée :
+//   ligne      := blancs* niveau (' ' reste)?
+//   niveau     := signe? chiffres* …        (sans chiffre en tête : 0)
+//   reste      := étiquette (' ' valeur)?   (chacun rogné des blancs aux deux bouts)
+// Les blancs sont l'espace, la tabulation, CR, LF, la tabulation verticale et
+// le saut de page. Une ligne vide ou faite de blancs n'est pas une ligne GEDCOM.
+#include <cstdint>
+#include <string_view>
+
+struct LigneGedcom {
+    int niveau = 0;
+    std::string_view etiquette;
+    std::string_view valeur;
+};
+
+bool EstBlanc(char c);
+
+// Le texte sans ses blancs de tête et de fin.
+std::string_view Rogner(std::string_view texte);
+
+// Vrai pour une ligne vide ou faite seulement de blancs.
+bool EstLigneVide(std::string_view ligne);
+
+// Coupe une ligne en niveau, étiquette et valeur ; les blancs avant le niveau
+// sont sautés. Les vues désignent des octets de la ligne.
+LigneGedcom CouperLigne(std::string_view ligne);
+
+// La ligne du jeu de caractères : niveau 1 et étiquette CHAR (sa valeur est le
+// nom du jeu, « ANSEL » ou « UTF-8 » étant les seuls reconnus).
+bool EstLigneJeuCaracteres(const LigneGedcom& ligne);
+
+// Entier décimal à la manière d'atoi : signe facultatif puis chiffres de tête ;
+// sans chiffre : 0 ; saturé aux bornes d'un int.
+int LireEntierSigne(std::string_view texte);
+
+// Chiffres décimaux de tête seulement (pas de signe) ; sans chiffre : 0 ;
+// saturé à 10^12 pour ne jamais déborder.
+std::int64_t LireChiffres(std::string_view texte);
+
+// Numéro d'un renvoi : la première suite de chiffres du texte, lue en décimal
+// (@F0007@ donne 7) ; sans chiffre : 0 ; saturé au plus grand int.
+int NumeroReference(std::string_view renvoi);
+
+// Parcourt les lignes d'un contenu de fichier. Une ligne finit à LF, à CR LF ou
+// à un CR seul ; la fin de ligne n'en fait pas partie ; une dernière ligne sans
+// fin de ligne est gardée. Une marque d'ordre UTF-8 en tête est sautée.
+class CDecoupeurLignes {
+public:
+    explicit CDecoupeurLignes(std::string_view contenu);
+    // Donne la ligne suivante ; faux quand le contenu est épuisé.
+    bool Suivante(std::string_view& ligne);
+
+private:
+    std::string_view m_contenu;
+    std::size_t m_position = 0;
+};
