@@ -1,0 +1,79 @@
+#pragma once
+// Le contrôleur de la fenêtre principale : il tient tout l'état du lecteur (la
+// session sans fenêtre) et relie les gestionnaires de MainFrame aux règles du
+// noyau : chargement, lecture, carte et petites commandes.
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/timer.h>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/RetourFenetre.h"
+
+struct CAffichageEvenement;
+
+// Les ports que la fenêtre fournit à la session ; construits avant elle.
+struct CPortsFenetre {
+    RetourFenetre m_retourFenetre;
+    HorlogeSysteme m_horlogeSysteme;
+    explicit CPortsFenetre(wxFrame* fenetre) : m_retourFenetre(fenetre) {}
+};
+
+class OrvanelMainFrame : public MainFrame, private CPortsFenetre, public CSessionKavrel {
+public:
+    // dossierDonnees : le dossier des fichiers du répertoire géographique et de
+    // l'image de repère. retour et horloge remplacent ceux de la fenêtre
+    // (tests) ; nuls, la fenêtre utilise les siens.
+    explicit OrvanelMainFrame(wxWindow* parent, const std::string& dossierDonnees = {}, Retour* retour = nullptr,
+                              const Horloge* horloge = nullptr);
+    ~OrvanelMainFrame() override;
+
+    // Montre l'événement à la position de lecture.
+    void AfficherEvenement();
+    // Redessine toute la carte (au prochain dessin du panneau).
+    void DessinerCarte();
+
+    wxTimer m_timer;
+    wxBitmap m_bitmapCroix;
+
+protected:
+    // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.
+    virtual wxString ChoisirFichier();
+
+    void OnLoad(wxCommandEvent& event) override;
+    void OnExit(wxCommandEvent& event) override;
+    void OnAbout(wxCommandEvent& event) override;
+    void OnPlay(wxCommandEvent& event) override;
+    void OnPause(wxCommandEvent& event) override;
+    void OnPrevious(wxCommandEvent& event) override;
+    void OnNext(wxCommandEvent& event) override;
+    void OnSliderChanged(wxScrollEvent& event) override;
+    void OnFamillesClicked(wxCommandEvent& event) override;
+    void OnEnfantsClicked(wxCommandEvent& event) override;
+    void OnIndividusIsolesClicked(wxCommandEvent& event) override;
+    void OnNomDepartementsClicked(wxCommandEvent& event) override;
+    void OnPanelEnterWindow(wxMouseEvent& event) override;
+    void OnPanelKeyUp(wxKeyEvent& event) override;
+    void OnPanelLeftDClick(wxMouseEvent& event) override;
+    void OnPanelLeftDown(wxMouseEvent& event) override;
+    void OnPanelLeftUp(wxMouseEvent& event) override;
+    void OnPanelMotion(wxMouseEvent& event) override;
+    void OnPanelMouseWheel(wxMouseEvent& event) override;
+    void OnPanelPaint(wxPaintEvent& event) override;
+    void OnTimer(wxTimerEvent& event);
+
+    // Arrête le minuteur et retire sa liaison.
+    void ArreterLecture();
+    void EcrireAffichage(const CAffichageEvenement& affichage);
+    void PlacerCurseurs(int jour, int mois, int annee);
+
+    // Vrai pendant la commande « Load » : les dessins ne montrent que les
+    // contours et la lecture ne joue pas (ses boîtes modales laissent passer
+    // les événements).
+    bool m_chargementEnCours = false;
+    // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
+    bool m_minuteurLie = false;
+    // Dernière population écrite dans son champ.
+    int m_population = -1;
+};

@@ -1,0 +1,35 @@
+#include "app/wx/RetourFenetre.h"
+
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/strconv.h>
+#include <wx/utils.h>
+
+#include "app/wx/TextesFenetre.h"
+
+wxString DepuisCp1252(const std::string& texte)
+{
+    static const wxCSConv cp1252(wxFONTENCODING_CP1252);
+    return wxString(texte.c_str(), cp1252, texte.size());
+}
+
+void RetourFenetre::Statut(const std::string& texte)
+{
+    if (m_fenetre != nullptr && m_fenetre->GetStatusBar() != nullptr)
+        m_fenetre->SetStatusText(DepuisCp1252(texte), 0);
+}
+
+void RetourFenetre::Occupe(bool occupe)
+{
+    // Le sablier s'empile : chaque début a sa fin.
+    if (occupe)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
+void RetourFenetre::Message(const std::string& titre, const std::string& texte, IconeMessage icone)
+{
+    const long style = wxOK | wxCENTRE | (icone == IconeMessage::Information ? wxICON_INFORMATION : wxICON_NONE);
+    wxMessageBox(DepuisCp1252(texte), DepuisCp1252(titre), style, m_fenetre);
+}
