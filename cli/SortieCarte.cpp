@@ -1,11 +1,87 @@
+// Sortie --carte de kavrel-analyse : la carte telle qu'elle se dessine à une
+// date, sans rien de marqué ; ses textes sur la sortie et, avec --svg, son image.
 #include "cli/SortieCarte.h"
 
-#include "app/logic/CSessionKavrel.h"
-#include "cli/OptionsAnalyse.h"
+#include <filesystem>
+#include <string>
 
-// Provisoire : la scène de la carte n'existe pas encore dans le noyau.
-int ImprimerCarte(CSessionKavrel&, const COptionsAnalyse&, std::FILE*)
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/Carte.h"
+#include "app/logic/SurfaceSvg.h"
+#include "cli/OptionsAnalyse.h"
+#include "records/Encodage.h"
+#include "records/FichierTexte.h"
+
+namespace {
+
+// Taille de l'image : à peu près celle du panneau de la carte dans une
+// fenêtre de 1280 × 1024 pixels.
+constexpr int LARGEUR_SVG = 1270;
+constexpr int HAUTEUR_SVG = 870;
+
+// Surface qui ne dessine rien : sans --svg, seuls les comptes servent.
+class SurfaceMuette : public SurfaceDessin {
+public:
+    void Effacer() override {}
+    void Polygone(const PointCarte*, int, double, int, int, Couleur) override {}
+    void Texte(const std::string&, int, int, Couleur, int) override {}
+    void Ligne(int, int, int, int, Couleur, int) override {}
+    void Repere(int, int) override {}
+};
+
+std::string CheminProgramme()
 {
-    std::fprintf(stderr, "kavrel-analyse : l'option --carte n'est pas encore disponible\n");
-    return 2;
+    std::error_code ec;
+    const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : chemin.string();
+}
+
+void Imprimer(std::FILE* sortie, const std::string& cp1252)
+{
+    const std::string utf8 = Cp1252VersUtf8(cp1252);
+    std::fwrite(utf8.data(), 1, utf8.size(), sortie);
+}
+
+}  // namespace
+
+int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::FILE* sortie)
+{
+    // Rien de marqué : aucun événement n'est à l'écran.
+    if (session.EstAllouee()) {
+        for (int i = 0; i < session.m_NbIndividus; ++i) session.m_individus[i].m_Marque = false;
+        for (int i = 0; i < session.m_NbUnions; ++i) session.m_unions[i].m_Marque = false;
+    }
+    session.m_dateCourante = *options.carte;
+    session.m_zoom = options.zoom;
+    session.m_decalageX = options.decalageX;
+    session.m_decalageY = options.decalageY;
+
+    COptionsCarte cases;
+    cases.familles = options.familles;
+    cases.enfants = options.enfants;
+    cases.isoles = options.isoles;
+    cases.departements = options.departements;
+
+    int population = 0;
+    std::string erreurSvg;
+    if (options.svg.empty()) {
+        SurfaceMuette muette;
+        population = DessinerCarte(session, muette, cases);
+    } else {
+        SurfaceSvg svg(LARGEUR_SVG, HAUTEUR_SVG);
+        const std::string donnees =
+            options.donnees.empty() ? TrouverDossierDonnees(CheminProgramme()) : options.donnees;
+        svg.ChargerRepere(CheminDans(donnees, "cross.png"));
+        population = DessinerCarte(session, svg, cases);
+        erreurSvg = svg.Ecrire(options.svg);
+    }
+
+    Imprimer(sortie, "Population\t" + std::to_string(population) + '\n');
+    for (const int i : session.m_communesSurCarte) Imprimer(sortie, TexteCommune(session.m_villes.m_Communes[i]) + '\n');
+
+    if (!erreurSvg.empty()) {
+        std::fprintf(stderr, "kavrel-analyse : %s\n", erreurSvg.c_str());
+        return 2;
+    }
+    return 0;
 }

@@ -1,0 +1,664 @@
+// Tests du dessin de la carte et des gestes de la vue, sur une surface qui
+// enregistre les appels, un petit répertoire et de petites généalogies
+// construites en code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/Carte.h"
+#include "support/SurfaceEnregistreuse.h"
+
+namespace {
+
+class RetourSilencieux : public Retour {
+public:
+    void Statut(const std::string&) override {}
+    void Occupe(bool) override {}
+    void Message(const std::string&, const std::string&, IconeMessage) override {}
+};
+
+constexpr Couleur ROUGE{255, 0, 0, 255};
+constexpr Couleur FAMILLE{171, 106, 71, 255};
+constexpr Couleur ENFANT{255, 141, 66, 255};
+constexpr Couleur ISOLE{132, 100, 227, 255};
+constexpr Couleur COMMUNE{83, 69, 252, 255};
+constexpr Couleur SURVOL{0, 255, 255, 255};
+constexpr Couleur REPLIEE{160, 160, 160, 255};
+
+// Communes du petit répertoire : code INSEE et position Lambert II étendu (km).
+// Au zoom 1 sans décalage, le point d'écran est (X − 60, 2700 − Y).
+struct CommuneCarte {
+    const char* nom;
+    int code;
+    double x, y;
+};
+constexpr CommuneCarte COMMUNES[] = {
+    {"Commune inconnue", 1020, 900, 2200},  // la commune par défaut → (840, 500)
+    {"Brest", 29019, 100, 2400},            // → (40, 300)
+    {"Quimper", 29232, 170, 2350},          // → (110, 350)
+};
+
+CDate DateDeQualite(int qualite, int a, int m, int j)
+{
+    CDate d;
+    d.m_Qualite = qualite;
+    d.m_Date = d.m_DateMin = d.m_DateMax = InstantDe(a, m, j);
+    return d;
+}
+CDate Le(int a, int m, int j) { return DateDeQualite(DATE_LE, a, m, j); }
+CDate Vers(int a, int m, int j) { return DateDeQualite(DATE_ABT, a, m, j); }
+
+// Session de test : petit répertoire, tables de la généalogie à petite
+// capacité, date de lecture au 1er janvier 1850, zoom 1.
+class CarteTest : public ::testing::Test {
+protected:
+    static constexpr int NB_INDIVIDUS = 64, NB_UNIONS = 32, NB_EVENEMENTS = 160, NB_LIEUX = 16;
+
+    RetourSilencieux retour;
+    HorlogeFixe horloge{InstantDe(2000, 1, 1)};
+    std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
+    CSessionKavrel& s = *session;
+    SurfaceEnregistreuse surface;
+    COptionsCarte options{true, true, true, false, false};
+
+    void SetUp() override
+    {
+        for (const CommuneCarte& c : COMMUNES) AjouterCommune(c);
+        s.m_zoom = 1;
+        s.m_dateCourante = InstantDe(1850, 1, 1);
+        AllouerTables();
+    }
+
+    void AjouterCommune(const CommuneCarte& cc)
+    {
+        CCommune& c = s.m_villes.m_Communes[s.m_villes.m_NbCommunes++];
+        c.m_Nom = cc.nom;
+        c.m_CodeInsee = cc.code;
+        c.m_X = cc.x;
+        c.m_Y = cc.y;
+    }
+
+    void AllouerTables()
+    {
+        s.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS);
+        s.m_unions = std::make_unique<CUnion[]>(NB_UNIONS);
+        s.m_evenements = std::make_unique<CEvenement[]>(NB_EVENEMENTS);
+        s.m_lieux = std::make_unique<CLieu[]>(NB_LIEUX);
+    }
+
+    CCommune* Commune(int code) { return s.m_villes.Chercher(code); }
+
+    CLieu* Lieu(CCommune* commune, const std::string& texte = "")
+    {
+        CLieu& l = s.m_lieux[s.m_NbLieux++];
+        l.m_Commune = commune;
+        l.m_Champs[0] = texte;
+        return &l;
+    }
+
+    CEvenement* Evenement(int type, void* sujet, const CDate& date, CLieu* lieu)
+    {
+        CEvenement& e = s.m_evenements[s.m_NbEvenements++];
+        e.m_Type = type;
+        e.m_Sujet = sujet;
+        e.m_Date = date;
+        e.m_Lieu = lieu;
+        return &e;
+    }
+
+    // Individu vivant du 1er janvier de l'année de naissance au 1er janvier de
+    // l'année de décès.
+    CIndividu& Individu(const std::string& prenoms, const std::string& nom, int naissance, int deces, CLieu* lieu)
+    {
+        CIndividu& i = s.m_individus[s.m_NbIndividus++];
+        i.m_Prenoms = prenoms;
+        i.m_Nom = nom;
+        i.m_Naissance = Evenement(EVT_NAISSANCE, &i, Le(naissance, 1, 1), lieu);
+        i.m_Deces = Evenement(EVT_DECES, &i, Le(deces, 1, 1), nullptr);
+        return i;
+    }
+
+    CUnion& Union(CIndividu* mari, CIndividu* femme, const CDate& date, CLieu* lieu)
+    {
+        CUnion& u = s.m_unions[s.m_NbUnions++];
+        u.m_Mari = mari;
+        u.m_Femme = femme;
+        u.m_Evenement = Evenement(EVT_UNION, &u, date, lieu);
+        for (CIndividu* conjoint : {mari, femme})
+            if (conjoint != nullptr) conjoint->m_Familles[conjoint->m_NbFamilles++] = &u;
+        return u;
+    }
+
+    void Enfant(CUnion& u, CIndividu& enfant)
+    {
+        u.m_Enfants[u.m_NbEnfants++] = &enfant;
+        enfant.m_FamilleParents = &u;
+    }
+
+    int Dessiner()
+    {
+        surface.m_appels.clear();
+        return DessinerCarte(s, surface, options);
+    }
+
+    // Les textes dessinés, dans l'ordre.
+    std::vector<std::string> Textes() const
+    {
+        std::vector<std::string> textes;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Texte)) textes.push_back(a.texte);
+        return textes;
+    }
+
+    // Quimper : trois unions vivantes, deux enfants vivants non mariés de la
+    // première, un individu isolé né à Quimper.
+    void PeuplerQuimper()
+    {
+        CLieu* quimper = Lieu(Commune(29232), "Quimper");
+        CIndividu& jean = Individu("Jean", "LE BIHAN", 1800, 1880, quimper);
+        CIndividu& marie = Individu("Marie", "KERGOAT", 1802, 1840, quimper);  // morte en 1840
+        CUnion& u1 = Union(&jean, &marie, Le(1825, 5, 3), quimper);
+        Enfant(u1, Individu("Yves", "LE BIHAN", 1830, 1900, quimper));
+        Enfant(u1, Individu("Anne", "LE BIHAN", 1835, 1900, quimper));
+        Union(&Individu("Pierre", "MORVAN", 1810, 1870, quimper), nullptr, Le(1835, 1, 1), quimper);
+        Union(nullptr, &Individu("Jeanne", "CAP", 1815, 1870, quimper), Le(1836, 1, 1), quimper);
+        Individu("Corentin", "QUEMENER", 1820, 1870, quimper);
+    }
+};
+
+TEST_F(CarteTest, CommuneAvecTroisUnionsDeuxEnfantsUnIsole)
+{
+    PeuplerQuimper();
+    EXPECT_EQ(Dessiner(), 9);  // 2 × 3 unions + 2 enfants + 1 isolé
+
+    // Étiquettes empilées sous le point (110, 350), 10 pixels par ligne, puis le nom.
+    const std::vector<std::string> attendus = {
+        "03/05/1825 Jean LE BIHAN/Marie KERGOAT(+)",
+        "  01/01/1830 Yves",
+        "  01/01/1835 Anne",
+        "01/01/1835 Pierre MORVAN/INCONNUE",
+        "01/01/1836 INCONNU/Jeanne CAP",
+        "01/01/1820 Corentin QUEMENER",
+        "Quimper[29](3-2-1)",
+    };
+    ASSERT_EQ(Textes(), attendus);
+    const std::vector<Couleur> couleurs = {FAMILLE, ENFANT, ENFANT, FAMILLE, FAMILLE, ISOLE, COMMUNE};
+    const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);
+    for (std::size_t k = 0; k + 1 < textes.size(); ++k) {
+        SCOPED_TRACE(textes[k].Decrire());
+        EXPECT_EQ(textes[k].couleur, couleurs[k]);
+        EXPECT_EQ(textes[k].taille, 8);
+        EXPECT_EQ(textes[k].x, 110);
+        EXPECT_EQ(textes[k].y, 350 + 10 * static_cast<int>(k));
+    }
+    // Poids 2 × 3 + 2 + 1 = 9 : 8 points ; coin en (x − 1, y − 1,5 × 8 − 3).
+    const CAppelDessin& nom = textes.back();
+    EXPECT_EQ(nom.couleur, COMMUNE);
+    EXPECT_EQ(nom.taille, 8);
+    EXPECT_EQ(nom.x, 109);
+    EXPECT_EQ(nom.y, 335);
+
+    const CCommune& quimper = *Commune(29232);
+    EXPECT_EQ(quimper.m_NbLignes, 7);
+    EXPECT_EQ(s.m_communesSurCarte, std::vector<int>{2});
+
+    // La croix rouge de 6 pixels, trait de 2, sur le point.
+    const std::vector<CAppelDessin> lignes = surface.Appels(TypeAppel::Ligne);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].Decrire(), "Ligne (107,350)-(113,350) (255,0,0) 2px");
+    EXPECT_EQ(lignes[1].Decrire(), "Ligne (110,347)-(110,353) (255,0,0) 2px");
+}
+
+TEST_F(CarteTest, LesCasesNeChangentQueLesEtiquettes)
+{
+    PeuplerQuimper();
+    struct Cas {
+        bool familles, enfants, isoles;
+        int nbEtiquettes;
+    };
+    for (const Cas cas : {Cas{false, false, false, 0}, Cas{true, false, false, 3}, Cas{false, true, false, 2},
+                          Cas{false, false, true, 1}}) {
+        options.familles = cas.familles;
+        options.enfants = cas.enfants;
+        options.isoles = cas.isoles;
+        EXPECT_EQ(Dessiner(), 9);
+        EXPECT_EQ(Textes().size(), static_cast<std::size_t>(cas.nbEtiquettes + 1));
+        EXPECT_EQ(Textes().back(), "Quimper[29](3-2-1)");
+        EXPECT_EQ(Commune(29232)->m_NbLignes, cas.nbEtiquettes + 1);
+    }
+}
+
+TEST_F(CarteTest, UnionDontLesConjointsSontMortsRendSesEnfantsIsoles)
+{
+    CLieu* quimper = Lieu(Commune(29232), "Quimper");
+    CLieu* brest = Lieu(Commune(29019), "Brest");
+    CUnion& u = Union(&Individu("Jean", "LE BIHAN", 1780, 1840, quimper), &Individu("Marie", "KERGOAT", 1782, 1845, quimper),
+                      Le(1805, 1, 1), quimper);
+    Enfant(u, Individu("Yves", "LE BIHAN", 1810, 1900, brest));
+    Enfant(u, Individu("Anne", "LE BIHAN", 1812, 1900, brest));
+    Enfant(u, Individu("Paul", "LE BIHAN", 1814, 1830, brest));  // mort
+
+    EXPECT_EQ(Dessiner(), 2);
+    const std::vector<std::string> attendus = {"01/01/1810 Yves LE BIHAN", "01/01/1812 Anne LE BIHAN",
+                                               "Brest[29](0-0-2)"};
+    EXPECT_EQ(Textes(), attendus);
+    EXPECT_EQ(Commune(29232)->m_NbLignes, 0);
+}
+
+TEST_F(CarteTest, EnfantDontLUnionDesParentsNEstPasDessineeMaisUnParentVit)
+{
+    struct Cas {
+        const char* nom;
+        CDate dateUnion;
+        int population;  // le père seul, isolé tant que sa case d'union n'est pas passée
+    };
+    const Cas cas[] = {{"union plus tard", Le(1851, 1, 1), 1}, {"union vers 1820", Vers(1820, 1, 1), 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        s.m_NbUnions = s.m_NbIndividus = s.m_NbEvenements = s.m_NbLieux = 0;
+        CLieu* quimper = Lieu(Commune(29232), "Quimper");
+        CIndividu& pere = Individu("Jean", "LE BIHAN", 1800, 1880, quimper);
+        pere.m_NbFamilles = 0;
+        CUnion& u = Union(&pere, nullptr, c.dateUnion, quimper);
+        CIndividu& yves = Individu("Yves", "LE BIHAN", 1830, 1900, quimper);
+        yves.m_FamilleParents = nullptr;
+        Enfant(u, yves);
+        EXPECT_EQ(Dessiner(), c.population);
+        for (const std::string& t : Textes()) EXPECT_EQ(t.find("Yves"), std::string::npos) << t;
+        EXPECT_EQ(Commune(29232)->m_CompteEnfants, 0);
+        EXPECT_EQ(Commune(29232)->m_CompteIsoles, c.population);
+    }
+}
+
+TEST_F(CarteTest, PrefixeDesLieuxNonLocalisesALaCommuneParDefaut)
+{
+    CCommune* inconnue = Commune(COMMUNE_INCONNUE);
+    Individu("Yves", "SANS LIEU", 1820, 1900, nullptr);
+    Individu("Anne", "NON LOCALISEE", 1821, 1900, Lieu(inconnue, "Kerlouan"));
+    Individu("Paul", "LIEU VIDE", 1822, 1900, Lieu(inconnue, ""));
+    Individu("Marc", "LOCALISE", 1823, 1900, Lieu(Commune(29019), "Brest"));
+
+    EXPECT_EQ(Dessiner(), 4);
+    const std::vector<std::string> attendus = {
+        "01/01/1820 Yves SANS LIEU", "Kerlouan: 01/01/1821 Anne NON LOCALISEE", "01/01/1822 Paul LIEU VIDE",
+        "01/01/1823 Marc LOCALISE",  "Commune inconnue[1](0-0-3)",            "Brest[29](0-0-1)",
+    };
+    EXPECT_EQ(Textes(), attendus);
+}
+
+TEST_F(CarteTest, EnregistrementSansCommuneNiDessineNiCompte)
+{
+    CLieu* sansCommune = Lieu(nullptr, "Ailleurs");
+    CLieu* quimper = Lieu(Commune(29232), "Quimper");
+    CIndividu& jean = Individu("Jean", "LE BIHAN", 1800, 1880, quimper);
+    CUnion& u = Union(&jean, nullptr, Le(1825, 1, 1), sansCommune);
+    Enfant(u, Individu("Yves", "LE BIHAN", 1830, 1900, quimper));
+    Individu("Anne", "ISOLEE", 1820, 1900, sansCommune);
+    Individu("Paul", "SANS LIEU", 1820, 1900, nullptr);
+
+    EXPECT_EQ(Dessiner(), 1);  // seul Paul, à la commune par défaut
+    EXPECT_EQ(Textes(), (std::vector<std::string>{"01/01/1820 Paul SANS LIEU", "Commune inconnue[1](0-0-1)"}));
+
+    // Sans la commune par défaut dans le répertoire, l'événement sans lieu ne
+    // se dessine nulle part.
+    s.m_villes.m_Communes[0].m_CodeInsee = 1000;
+    EXPECT_EQ(Dessiner(), 0);
+    EXPECT_EQ(Textes(), std::vector<std::string>{});
+}
+
+TEST_F(CarteTest, RepliEtSurvol)
+{
+    PeuplerQuimper();
+    CCommune& quimper = *Commune(29232);
+    struct Cas {
+        bool replie, survol;
+        std::vector<std::string> etiquettes;  // premières lettres des textes, dans l'ordre
+        Couleur couleurNom;
+    };
+    const std::string f = "famille", e = "enfant", i = "isole";
+    const Cas cas[] = {
+        {false, false, {f, e, e, f, f, i}, COMMUNE},
+        {false, true, {f, e, e, f, f, i}, SURVOL},
+        {true, false, {}, REPLIEE},
+        {true, true, {f, f, f, i}, SURVOL},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "replie " << c.replie << " survol " << c.survol);
+        quimper.m_Replie = c.replie;
+        quimper.m_Survol = c.survol;
+        EXPECT_EQ(Dessiner(), 9);
+        std::vector<std::string> genres;
+        const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);
+        for (std::size_t k = 0; k + 1 < textes.size(); ++k)
+            genres.push_back(textes[k].couleur == FAMILLE ? f : textes[k].couleur == ENFANT ? e : i);
+        EXPECT_EQ(genres, c.etiquettes);
+        EXPECT_EQ(textes.back().texte, "Quimper[29](3-2-1)");
+        EXPECT_EQ(textes.back().couleur, c.couleurNom);
+    }
+}
+
+TEST_F(CarteTest, SurvolACinqPixelsEtUnSeulChangementParMouvement)
+{
+    Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));         // (40, 300)
+    Individu("Anne", "A QUIMPER", 1820, 1900, Lieu(Commune(29232), "Quimper"));     // (110, 350)
+    Dessiner();
+    CCommune& brest = *Commune(29019);
+    CCommune& quimper = *Commune(29232);
+    CCommune& inconnue = *Commune(COMMUNE_INCONNUE);
+
+    struct Cas {
+        int x, y;
+        bool change, survolBrest, survolQuimper;
+    };
+    const Cas cas[] = {
+        {43, 304, true, true, false},    // d² = 25 : dessus
+        {43, 304, false, true, false},   // rien ne change
+        {113, 354, true, false, false},  // Brest quitté d'abord…
+        {113, 354, true, false, true},   // …Quimper survolé au mouvement suivant
+        {840, 500, true, false, false},  // la commune par défaut n'est pas sur la carte
+        {840, 500, false, false, false},
+    };
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        const Cas& c = cas[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(SurvolerCarte(s, c.x, c.y), c.change);
+        EXPECT_EQ(brest.m_Survol, c.survolBrest);
+        EXPECT_EQ(quimper.m_Survol, c.survolQuimper);
+        EXPECT_FALSE(inconnue.m_Survol);
+    }
+    // Juste au-delà de 5 pixels (d² = 26) : pas de survol.
+    EXPECT_FALSE(SurvolerCarte(s, 45, 301));
+    EXPECT_FALSE(brest.m_Survol);
+}
+
+TEST_F(CarteTest, ReplierParDoubleClicEspaceEtToucheI)
+{
+    Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));
+    Dessiner();
+    CCommune& brest = *Commune(29019);
+    CCommune& quimper = *Commune(29232);
+
+    EXPECT_FALSE(ReplierCommuneSurvolee(s));  // rien sous le pointeur
+    ASSERT_TRUE(SurvolerCarte(s, 40, 300));
+    EXPECT_TRUE(ToucheCarte(s, 32));
+    EXPECT_TRUE(brest.m_Replie);
+    EXPECT_TRUE(ReplierCommuneSurvolee(s));
+    EXPECT_FALSE(brest.m_Replie);
+    EXPECT_FALSE(ToucheCarte(s, 'x'));
+
+    brest.m_Replie = true;
+    for (const int touche : {105, 73}) {
+        EXPECT_TRUE(ToucheCarte(s, touche));
+        EXPECT_FALSE(brest.m_Replie);
+        EXPECT_TRUE(quimper.m_Replie);
+        EXPECT_TRUE(ToucheCarte(s, touche));
+        EXPECT_TRUE(brest.m_Replie);
+        EXPECT_FALSE(quimper.m_Replie);
+    }
+}
+
+TEST_F(CarteTest, EnregistrementsMarquesEnRougeAvecRepere)
+{
+    CLieu* quimper = Lieu(Commune(29232), "Quimper");
+    CLieu* brest = Lieu(Commune(29019), "Brest");
+    CIndividu& jean = Individu("Jean", "LE BIHAN", 1800, 1880, quimper);
+    CUnion& u = Union(&jean, &Individu("Marie", "KERGOAT", 1802, 1880, quimper), Le(1825, 5, 3), quimper);
+    CIndividu& yves = Individu("Yves", "LE BIHAN", 1830, 1900, quimper);
+    Enfant(u, yves);
+    CIndividu& anne = Individu("Anne", "ISOLEE", 1820, 1900, brest);
+
+    struct Cas {
+        const char* nom;
+        bool* marque;
+        // Dans l'ordre du dessin : union et enfant à Quimper, isolée à Brest,
+        // puis les noms des communes dans l'ordre du répertoire (Brest, Quimper).
+        std::vector<Couleur> couleurs;
+        std::vector<std::string> reperes;
+    };
+    const Cas cas[] = {
+        {"union", &u.m_Marque, {ROUGE, ENFANT, ISOLE, COMMUNE, ROUGE}, {"Repere (105,345)"}},
+        {"conjoint", &jean.m_Marque, {ROUGE, ENFANT, ISOLE, COMMUNE, ROUGE}, {"Repere (105,345)"}},
+        {"enfant", &yves.m_Marque, {FAMILLE, ROUGE, ISOLE, COMMUNE, ROUGE}, {"Repere (105,345)"}},
+        {"isolée", &anne.m_Marque, {FAMILLE, ENFANT, ROUGE, ROUGE, COMMUNE}, {"Repere (35,295)"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        *c.marque = true;
+        EXPECT_EQ(Dessiner(), 4);
+        *c.marque = false;
+        std::vector<Couleur> couleurs;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Texte)) couleurs.push_back(a.couleur);
+        EXPECT_EQ(couleurs, c.couleurs);
+        std::vector<std::string> reperes;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Repere)) reperes.push_back(a.Decrire());
+        EXPECT_EQ(reperes, c.reperes);
+        // Les repères viennent en dernier et les marques des communes sont effacées.
+        EXPECT_EQ(surface.m_appels.back().type, TypeAppel::Repere);
+        for (int i = 0; i < s.m_villes.m_NbCommunes; ++i) EXPECT_FALSE(s.m_villes.m_Communes[i].m_Marque);
+    }
+}
+
+TEST(TailleNomCommune, RacineDuPoidsEnSimplePrecision)
+{
+    struct Cas {
+        int poids, taille;
+    };
+    // 8 × √(w / 10) tronqué, au moins 8 : 8 × √1,5 = 9,79 montre la division en flottant.
+    for (const Cas c : {Cas{0, 8}, Cas{1, 8}, Cas{9, 8}, Cas{15, 9}, Cas{40, 16}, Cas{250, 40}, Cas{1000, 80}}) {
+        SCOPED_TRACE(c.poids);
+        EXPECT_EQ(TailleNomCommune(c.poids), c.taille);
+    }
+}
+
+TEST_F(CarteTest, TailleDuNomSelonLePoidsDessine)
+{
+    CLieu* brest = Lieu(Commune(29019), "Brest");
+    for (int k = 0; k < 40; ++k) Individu("Isole", std::to_string(k), 1800, 1900, brest);
+    EXPECT_EQ(Dessiner(), 40);
+    const std::vector<CAppelDessin> noms = surface.TextesCommencantPar("Brest[");
+    ASSERT_EQ(noms.size(), 1u);
+    EXPECT_EQ(noms[0].texte, "Brest[29](0-0-40)");
+    EXPECT_EQ(noms[0].taille, 16);
+    EXPECT_EQ(noms[0].y, 300 - 24 - 3);  // y − 1,5 × 16 − 3
+}
+
+TEST_F(CarteTest, LaMoletteGardeLePointSousLePointeur)
+{
+    s.m_zoom = 0.5;
+    s.m_decalageX = 12.5;
+    s.m_decalageY = -40;
+    struct Cas {
+        int x, y, rotation;
+        double facteur;
+    };
+    for (const Cas c : {Cas{320, 240, 120, 1.2}, Cas{0, 0, -120, 1 / 1.2}, Cas{1000, 17, 1, 1.2}}) {
+        const double carteX = c.x / s.m_zoom + s.m_decalageX;  // point de la carte sous le pointeur (km)
+        const double carteY = c.y / s.m_zoom + s.m_decalageY;
+        const double avant = s.m_zoom;
+        ZoomerCarte(s, c.x, c.y, c.rotation);
+        EXPECT_DOUBLE_EQ(s.m_zoom, avant * c.facteur);
+        EXPECT_NEAR(c.x / s.m_zoom + s.m_decalageX, carteX, 1e-9);
+        EXPECT_NEAR(c.y / s.m_zoom + s.m_decalageY, carteY, 1e-9);
+    }
+    // Un cran en avant puis un en arrière au même point rendent la vue (aux arrondis près).
+    const double x0 = s.m_decalageX, y0 = s.m_decalageY, z0 = s.m_zoom;
+    ZoomerCarte(s, 500, 300, 1);
+    ZoomerCarte(s, 500, 300, -1);
+    EXPECT_NEAR(s.m_zoom, z0, 1e-12);
+    EXPECT_NEAR(s.m_decalageX, x0, 1e-9);
+    EXPECT_NEAR(s.m_decalageY, y0, 1e-9);
+
+    // Le marqueur d'une commune sous le pointeur y reste après un cran (au
+    // pixel près : les points sont tronqués).
+    Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));
+    s.m_zoom = 0.5;
+    s.m_decalageX = s.m_decalageY = 0;
+    Dessiner();
+    const CAppelDessin croixAvant = surface.Appels(TypeAppel::Ligne)[1];
+    ASSERT_EQ(croixAvant.x, 20);  // Brest est en (20, 150) au zoom 0,5
+    ZoomerCarte(s, 20, 150, 1);
+    Dessiner();
+    const CAppelDessin croixApres = surface.Appels(TypeAppel::Ligne)[1];
+    EXPECT_NEAR(croixApres.x, croixAvant.x, 1);
+    EXPECT_NEAR(croixApres.y, croixAvant.y, 1);
+    EXPECT_NEAR(croixApres.y2, croixAvant.y2, 1);
+}
+
+TEST_F(CarteTest, GlisserDeplaceLaCarteAvecLePointeur)
+{
+    s.m_zoom = 2;
+    s.m_decalageX = 10;
+    s.m_decalageY = 20;
+    EXPECT_FALSE(GlisserCarte(s, 50, 50, true));  // sans appui sur la carte, pas de glisser
+    CommencerGlisser(s, 100, 100);
+    EXPECT_FALSE(GlisserCarte(s, 140, 80, false));  // bouton relâché : rien
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 10);
+    EXPECT_TRUE(GlisserCarte(s, 140, 80, true));
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 10 - 40 / 2.0);
+    EXPECT_DOUBLE_EQ(s.m_decalageY, 20 + 20 / 2.0);
+    EXPECT_TRUE(s.m_glisser);
+    EXPECT_TRUE(TerminerGlisser(s, 90, 130));
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 10 + 10 / 2.0);
+    EXPECT_DOUBLE_EQ(s.m_decalageY, 20 - 30 / 2.0);
+    EXPECT_FALSE(s.m_glisser);
+    EXPECT_FALSE(TerminerGlisser(s, 0, 0));  // relâché sans glisser : rien ne bouge
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 15);
+}
+
+// Contours et noms des départements : deux contours (29 et 56), la table des
+// départements et un contour hors des emplacements dessinés.
+class CarteContoursTest : public CarteTest {
+protected:
+    void SetUp() override
+    {
+        CarteTest::SetUp();
+        AjouterCommune({"Vannes", 56260, 230, 2310});  // → (170, 390)
+        s.m_departements.m_NbEntrees = 57;
+        s.m_departements.m_Departements = std::make_unique<CDepartement[]>(57);
+        s.m_departements.m_Departements[29] = {"Finist\xE8re", 0, 29232};
+        s.m_departements.m_Departements[56] = {"Morbihan", 0, 56260};
+        Contour(29, 29, {{0, 250}, {160, 250}, {160, 420}, {0, 420}});
+        Contour(56, 56, {{160, 320}, {260, 320}, {260, 430}, {160, 430}});
+        Contour(97, 56, {{0, 0}, {10, 0}, {10, 10}});  // emplacement 97 : jamais dessiné
+    }
+    void Contour(int emplacement, int numero, const std::vector<PointCarte>& points)
+    {
+        CContour& c = s.m_contours[emplacement];
+        c.m_Numero = numero;
+        c.m_NbPoints = static_cast<int>(points.size());
+        std::copy(points.begin(), points.end(), c.m_Points);
+    }
+};
+
+TEST_F(CarteContoursTest, SansFichierChargeSeulsLesContoursEtLesNoms)
+{
+    PeuplerQuimper();
+    s.m_zoom = 1.5;
+    s.m_decalageX = 10.7;
+    s.m_decalageY = -20.2;
+    options.departements = true;
+    struct Cas {
+        const char* nom;
+        bool decharger, contoursSeulement;
+    };
+    for (const Cas c : {Cas{"tables non allouées", true, false}, Cas{"pendant un chargement", false, true}}) {
+        SCOPED_TRACE(c.nom);
+        if (c.decharger) {
+            s.m_individus.reset();
+            s.m_NbIndividus = s.m_NbUnions = 0;
+        }
+        options.contoursSeulement = c.contoursSeulement;
+        EXPECT_EQ(Dessiner(), 0);
+        const std::vector<std::string> journal = {
+            "Effacer",
+            "Polygone 4 points echelle 1.5 origine (10,-20) (230,230,230)",
+            "Polygone 4 points echelle 1.5 origine (10,-20) (230,230,230)",
+            // Chef-lieu de Quimper : 1,5 × (110 − 10,7) = 148,95 ; 1,5 × (350 + 20,2) = 555,3.
+            "Texte \"Finist\xE8re\" (148,555) (180,180,180,80) 15pt",
+            "Texte \"Morbihan\" (238,615) (180,180,180,80) 15pt",
+        };
+        std::vector<std::string> obtenu;
+        for (const CAppelDessin& a : surface.m_appels) obtenu.push_back(a.Decrire());
+        EXPECT_EQ(obtenu, journal);
+        EXPECT_TRUE(s.m_communesSurCarte.empty());
+        if (c.decharger) s.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS);
+    }
+}
+
+TEST_F(CarteContoursTest, NomDeDepartementSansChefLieuOuHorsDeLaTable)
+{
+    options.departements = true;
+    struct Cas {
+        const char* nom;
+        int numero29, chefLieu56;
+        std::vector<std::string> noms;
+    };
+    const Cas cas[] = {
+        {"les deux", 29, 56260, {"Finist\xE8re", "Morbihan"}},
+        {"chef-lieu absent du répertoire", 29, 56999, {"Finist\xE8re"}},
+        {"numéro hors de la table", 80, 56260, {"Morbihan"}},
+        {"numéro négatif", -1, 56260, {"Morbihan"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        s.m_contours[29].m_Numero = c.numero29;
+        s.m_departements.m_Departements[56].m_ChefLieu = c.chefLieu56;
+        Dessiner();
+        EXPECT_EQ(Textes(), c.noms);
+    }
+}
+
+// La découpe ne change rien à ce qui tombe dans le panneau : tout appel de la
+// surface bornée figure, identique, dans le dessin sans borne, et tout appel
+// sans borne dont le coin tombe dans le panneau figure dans le dessin borné.
+TEST_F(CarteContoursTest, LaDecoupeNeChangePasCeQuiEstDansLePanneau)
+{
+    PeuplerQuimper();
+    Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));
+    for (int k = 0; k < 30; ++k) Individu("Isole", std::to_string(k), 1800, 1900, Lieu(Commune(56260), "Vannes"));
+    options.departements = true;
+    struct Vue {
+        double zoom, dx, dy;
+        int largeur, hauteur;
+    };
+    for (const Vue v : {Vue{1, 0, 0, 120, 380}, Vue{2, 20, 150, 300, 200}, Vue{3, 30, 100, 200, 1000},
+                        Vue{1, 50, 250, 200, 200}}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << v.zoom << " décalage " << v.dx << "," << v.dy);
+        s.m_zoom = v.zoom;
+        s.m_decalageX = v.dx;
+        s.m_decalageY = v.dy;
+        SurfaceEnregistreuse sansBorne;
+        const int populationSansBorne = DessinerCarte(s, sansBorne, options);
+        const std::vector<int> communesSansBorne = s.m_communesSurCarte;
+        SurfaceEnregistreuse bornee(v.largeur, v.hauteur);
+        EXPECT_EQ(DessinerCarte(s, bornee, options), populationSansBorne);
+        EXPECT_EQ(s.m_communesSurCarte, communesSansBorne);
+
+        std::vector<std::string> journalSansBorne, journalBorne;
+        for (const CAppelDessin& a : sansBorne.m_appels) journalSansBorne.push_back(a.Decrire());
+        for (const CAppelDessin& a : bornee.m_appels) journalBorne.push_back(a.Decrire());
+        // Sous-suite dans le même ordre.
+        auto it = journalSansBorne.begin();
+        for (const std::string& ligne : journalBorne) {
+            it = std::find(it, journalSansBorne.end(), ligne);
+            ASSERT_NE(it, journalSansBorne.end()) << ligne;
+            ++it;
+        }
+        int dedans = 0;
+        for (const CAppelDessin& a : sansBorne.m_appels) {
+            if (a.type != TypeAppel::Texte && a.type != TypeAppel::Ligne && a.type != TypeAppel::Repere) continue;
+            if (a.x < 0 || a.y < 0 || a.x >= v.largeur || a.y >= v.hauteur) continue;
+            ++dedans;
+            EXPECT_NE(std::find(journalBorne.begin(), journalBorne.end(), a.Decrire()), journalBorne.end())
+                << a.Decrire();
+        }
+        EXPECT_GT(dedans, 0);
+        EXPECT_LT(bornee.m_appels.size(), sansBorne.m_appels.size());
+    }
+}
+
+}  // namespace
