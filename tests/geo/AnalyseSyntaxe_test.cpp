@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GazetteerDeTest.h"
+#include "support/GazetteerDeTest.h"
 #include "geo/AnalyseSyntaxeLieux.h"
 #include "geo/Normalisation.h"
 

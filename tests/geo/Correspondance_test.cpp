@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GazetteerDeTest.h"
+#include "support/GazetteerDeTest.h"
 #include "geo/Correspondance.h"
 #include "geo/Normalisation.h"
 

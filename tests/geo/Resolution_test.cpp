@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GazetteerDeTest.h"
+#include "support/GazetteerDeTest.h"
 #include "geo/Normalisation.h"
 #include "geo/ResolutionLieux.h"
 #include "records/FichierTexte.h"

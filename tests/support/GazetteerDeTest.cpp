@@ -1,5 +1,5 @@
 // Petits répertoires géographiques construits en code pour les tests des lieux.
-#include "GazetteerDeTest.h"
+#include "support/GazetteerDeTest.h"
 
 #include <algorithm>
 
