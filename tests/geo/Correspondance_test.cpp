@@ -2,6 +2,7 @@
 // INSEE, et lecture des codes entiers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,45 @@ TEST(ConversionEntiere, PremierMot)
     EXPECT_EQ(PremierMot("\t29232\r\n"), "29232");
     EXPECT_EQ(PremierMot("   "), "");
     EXPECT_EQ(PremierMot("a\tb c"), "a\tb");
+}
+
+}  // namespace
+
+namespace {
+
+// Le répertoire réel de data/ : chaque commune actuelle (ni arrondissement, ni
+// commune par défaut, ni ancienne commune : celles-ci ont une population
+// nulle en colonne 5) est retrouvée par son nom écrit tel quel.
+TEST(CorrespondanceDonneesReelles, ChaqueCommuneRetrouveeParSonNom)
+{
+    CSauvegardeDisposition disposition;
+    CGazetteer gazetteer;
+    const std::vector<std::string> absents = gazetteer.Charger(KAVREL_DONNEES);
+    ASSERT_TRUE(absents.empty()) << absents.front();
+    const CFichierVilles& villes = gazetteer.m_villes;
+    ASSERT_GT(villes.m_NbCommunes, LIGNE_COMMUNE_INCONNUE);
+    g_ColCommune = 0;
+    CLieu lieu;
+    int essayees = 0;
+    int autreCode = 0;  // homonymes : la première de la liste alphabétique l'emporte
+    for (int i = 0; i < villes.m_NbCommunes; ++i) {
+        const CCommune& c = villes.m_Communes[i];
+        if (c.m_CodeInsee == COMMUNE_INCONNUE || c.m_Champ5 <= 0 || c.m_Nom.find("Arrondissement") != std::string::npos)
+            continue;
+        ++essayees;
+        lieu.m_Champs[0] = c.m_Nom;
+        const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu);
+        if (ligne == nullptr) {
+            ADD_FAILURE() << "introuvable : " << c.m_Nom << " (" << c.m_CodeInsee << ")";
+            continue;
+        }
+        if (ligne->m_CodeInsee != c.m_CodeInsee) ++autreCode;
+    }
+    EXPECT_GT(essayees, 30000);
+    // Pour information seulement : le nombre dépend des données.
+    RecordProperty("communes_essayees", essayees);
+    RecordProperty("homonymes_autre_code", autreCode);
+    std::printf("%d communes essay\u00e9es, %d trouvent un homonyme d'un autre code\n", essayees, autreCode);
 }
 
 }  // namespace
