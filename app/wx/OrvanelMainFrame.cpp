@@ -282,9 +282,6 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
     const int population = ::DessinerCarte(*this, surface, options);
-    if (population != m_population) {
-        m_population = population;
-        m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
-    }
+    m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     event.Skip();
 }

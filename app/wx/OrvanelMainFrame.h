@@ -74,6 +74,4 @@ protected:
     bool m_chargementEnCours = false;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
-    // Dernière population écrite dans son champ.
-    int m_population = -1;
 };
