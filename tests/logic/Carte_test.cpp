@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/SurfaceSvg.h"
 #include "support/SurfaceEnregistreuse.h"
 
 namespace {
@@ -91,10 +94,20 @@ protected:
         s.m_lieux = std::make_unique<CLieu[]>(NB_LIEUX);
     }
 
+    // Les tables d'essai sont petites : un dépassement arrête le test.
+    static void Capacite(int utilises, int capacite)
+    {
+        if (utilises >= capacite) {
+            std::fprintf(stderr, "table d'essai pleine (%i)\n", capacite);
+            std::abort();
+        }
+    }
+
     CCommune* Commune(int code) { return s.m_villes.Chercher(code); }
 
     CLieu* Lieu(CCommune* commune, const std::string& texte = "")
     {
+        Capacite(s.m_NbLieux, NB_LIEUX);
         CLieu& l = s.m_lieux[s.m_NbLieux++];
         l.m_Commune = commune;
         l.m_Champs[0] = texte;
@@ -103,6 +116,7 @@ protected:
 
     CEvenement* Evenement(int type, void* sujet, const CDate& date, CLieu* lieu)
     {
+        Capacite(s.m_NbEvenements, NB_EVENEMENTS);
         CEvenement& e = s.m_evenements[s.m_NbEvenements++];
         e.m_Type = type;
         e.m_Sujet = sujet;
@@ -115,6 +129,7 @@ protected:
     // l'année de décès.
     CIndividu& Individu(const std::string& prenoms, const std::string& nom, int naissance, int deces, CLieu* lieu)
     {
+        Capacite(s.m_NbIndividus, NB_INDIVIDUS);
         CIndividu& i = s.m_individus[s.m_NbIndividus++];
         i.m_Prenoms = prenoms;
         i.m_Nom = nom;
@@ -125,6 +140,7 @@ protected:
 
     CUnion& Union(CIndividu* mari, CIndividu* femme, const CDate& date, CLieu* lieu)
     {
+        Capacite(s.m_NbUnions, NB_UNIONS);
         CUnion& u = s.m_unions[s.m_NbUnions++];
         u.m_Mari = mari;
         u.m_Femme = femme;
@@ -619,13 +635,14 @@ TEST_F(CarteContoursTest, LaDecoupeNeChangePasCeQuiEstDansLePanneau)
 {
     PeuplerQuimper();
     Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));
-    for (int k = 0; k < 30; ++k) Individu("Isole", std::to_string(k), 1800, 1900, Lieu(Commune(56260), "Vannes"));
+    CLieu* vannes = Lieu(Commune(56260), "Vannes");
+    for (int k = 0; k < 30; ++k) Individu("Isole", std::to_string(k), 1800, 1900, vannes);
     options.departements = true;
     struct Vue {
         double zoom, dx, dy;
         int largeur, hauteur;
     };
-    for (const Vue v : {Vue{1, 0, 0, 120, 380}, Vue{2, 20, 150, 300, 200}, Vue{3, 30, 100, 200, 1000},
+    for (const Vue v : {Vue{1, 0, 0, 120, 380}, Vue{2, 20, 250, 300, 250}, Vue{3, 30, 100, 200, 1000},
                         Vue{1, 50, 250, 200, 200}}) {
         SCOPED_TRACE(testing::Message() << "zoom " << v.zoom << " décalage " << v.dx << "," << v.dy);
         s.m_zoom = v.zoom;
@@ -658,6 +675,60 @@ TEST_F(CarteContoursTest, LaDecoupeNeChangePasCeQuiEstDansLePanneau)
         }
         EXPECT_GT(dedans, 0);
         EXPECT_LT(bornee.m_appels.size(), sansBorne.m_appels.size());
+    }
+}
+
+
+TEST(EncoderBase64, VecteursDeLaNorme)
+{
+    struct Cas {
+        const char *entree, *sortie;
+    };
+    // Vecteurs d'essai publiés avec la définition de Base64 (RFC 4648, § 10).
+    for (const Cas c : {Cas{"", ""}, Cas{"f", "Zg=="}, Cas{"fo", "Zm8="}, Cas{"foo", "Zm9v"}, Cas{"foob", "Zm9vYg=="},
+                        Cas{"fooba", "Zm9vYmE="}, Cas{"foobar", "Zm9vYmFy"}, Cas{"\xFF\xFE", "//4="}}) {
+        EXPECT_EQ(EncoderBase64(c.entree), c.sortie);
+    }
+}
+
+// Le SVG reprend les appels de la carte : contours pair-impair au trait noir,
+// textes en UTF-8 échappés, noms des départements translucides, repère en PNG
+// incorporé quand l'image est lisible.
+TEST_F(CarteContoursTest, ImageSvgDeLaCarte)
+{
+    options.departements = true;
+    s.m_departements.m_Departements[29].m_Nom = "Finist\xE8re & <Co>";
+    CIndividu& yves = Individu("Yves", "A BREST", 1820, 1900, Lieu(Commune(29019), "Brest"));
+    struct Cas {
+        const char* nom;
+        std::string repere;  // image de repère à lire
+        bool repereAttendu;
+    };
+    const Cas cas[] = {{"repère lisible", std::string(KAVREL_DONNEES) + "/cross.png", true},
+                       {"repère absent", std::string(KAVREL_DONNEES) + "/absent.png", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SurfaceSvg svg(400, 400);
+        EXPECT_EQ(svg.ChargerRepere(c.repere), c.repereAttendu);
+        yves.m_Marque = true;
+        EXPECT_EQ(DessinerCarte(s, svg, options), 1);
+        const std::string doc = svg.Document();
+        for (const char* attendu : {
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ",
+                 "width=\"400\" height=\"400\"",
+                 // Contour 29 au zoom 1 sans décalage : ses points tels quels.
+                 "<polygon fill=\"rgb(230,230,230)\" fill-rule=\"evenodd\" stroke=\"black\" stroke-width=\"1\" "
+                 "points=\"0,250 160,250 160,420 0,420\"/>",
+                 // 10 points = 13,33 pixels ; ligne de base à 350 + 0,93 × 13,33.
+                 "<text x=\"110\" y=\"362.4\" font-family=\"sans-serif\" font-size=\"13.33\" "
+                 "fill=\"rgb(180,180,180)\" fill-opacity=\"0.31\">Finist\xC3\xA8re &amp; &lt;Co&gt;</text>",
+                 ">Brest[29](0-0-1)</text>",
+                 "<line x1=\"37\" y1=\"300\" x2=\"43\" y2=\"300\" stroke=\"rgb(255,0,0)\" stroke-width=\"2\"",
+                 "</svg>\n",
+             })
+            EXPECT_NE(doc.find(attendu), std::string::npos) << attendu;
+        EXPECT_EQ(doc.find("data:image/png;base64,iVBORw0KGgo") != std::string::npos, c.repereAttendu);
+        EXPECT_EQ(doc.find("<use xlink:href=\"#repere\" x=\"35\" y=\"295\"/>") != std::string::npos, c.repereAttendu);
     }
 }
 
