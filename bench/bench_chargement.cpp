@@ -1,0 +1,116 @@
+// Mesures du chargement d'une généalogie : lecture GEDCOM (liens et naissances et
+// décès complétés compris), conversion des textes UTF-8 et tri chronologique des
+// événements, sur des fichiers synthétiques de 1 000, 10 000 et 60 000 individus.
+//
+// Les fichiers viennent du dossier nommé par la variable d'environnement
+// KAVREL_BENCH_GEDCOM (synthetique-1000.ged, synthetique-10000.ged,
+// synthetique-60000.ged) ; sans elle, ils sont produits une fois au démarrage
+// par tools/generer_gedcom.py (graine 42) dans un dossier temporaire.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "estimation/OrdreEvenements.h"
+#include "gedcom/CFichierGedcom.h"
+#include "gedcom/ConversionTextes.h"
+#include "ports/Retour.h"
+#include "records/CGenealogie.h"
+
+namespace {
+
+// Le résumé « Données lues » n'attend personne pendant la mesure.
+class RetourSilencieux : public Retour {
+public:
+    void Statut(const std::string&) override {}
+    void Occupe(bool) override {}
+    void Message(const std::string&, const std::string&, IconeMessage) override {}
+};
+
+constexpr int GRAINE = 42;
+
+// Chemin du fichier synthétique de n individus ; vide s'il n'a pas pu être produit.
+const std::string& FichierSynthetique(int n)
+{
+    static std::map<int, std::string> fichiers;
+    auto trouve = fichiers.find(n);
+    if (trouve != fichiers.end()) return trouve->second;
+
+    const std::string nom = "synthetique-" + std::to_string(n) + ".ged";
+    std::string chemin;
+    if (const char* dossier = std::getenv("KAVREL_BENCH_GEDCOM"); dossier != nullptr && *dossier != '\0') {
+        chemin = (std::filesystem::path(dossier) / nom).string();
+    } else {
+        const std::filesystem::path dossierTemporaire =
+            std::filesystem::temp_directory_path() / "kavrel-bench-chargement";
+        std::error_code erreur;
+        std::filesystem::create_directories(dossierTemporaire, erreur);
+        chemin = (dossierTemporaire / nom).string();
+        const std::string commande = std::string("python3 \"") + KAVREL_SOURCES + "/tools/generer_gedcom.py\" " +
+                                     std::to_string(n) + " --graine " + std::to_string(GRAINE) + " -o \"" +
+                                     chemin + "\"";
+        if (std::system(commande.c_str()) != 0) chemin.clear();
+    }
+    if (!chemin.empty() && !std::filesystem::exists(chemin)) chemin.clear();
+    return fichiers.emplace(n, chemin).first->second;
+}
+
+// Lecture, conversions et tri, dans l'ordre du chargement ; l'allocation des tables
+// neuves (et la libération des précédentes) reste hors de la mesure.
+void BM_Chargement(benchmark::State& etat)
+{
+    const std::string& chemin = FichierSynthetique(static_cast<int>(etat.range(0)));
+    if (chemin.empty()) {
+        etat.SkipWithError("fichier synthétique introuvable");
+        return;
+    }
+    RetourSilencieux retour;
+    CFichierGedcom gedcom;
+    CGenealogie genealogie;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        genealogie.Allouer();
+        etat.ResumeTiming();
+
+        gedcom.Lire(chemin, genealogie.m_individus.get(), genealogie.m_unions.get(),
+                    genealogie.m_evenements.get(), genealogie.m_lieux.get(), retour);
+        if (gedcom.m_Utf8)
+            ConvertirTextesUtf8(genealogie.m_individus.get(), gedcom.m_NbIndividus, genealogie.m_lieux.get(),
+                                gedcom.m_NbLieux);
+        TrierEvenements(genealogie.m_ordreEvenements.get(), gedcom.m_NbEvenements);
+        benchmark::ClobberMemory();
+    }
+    etat.counters["individus"] = gedcom.m_NbIndividus;
+    etat.counters["familles"] = gedcom.m_NbUnions;
+    etat.counters["evenements"] = gedcom.m_NbEvenements;
+    etat.counters["lieux"] = gedcom.m_NbLieux;
+}
+BENCHMARK(BM_Chargement)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// La lecture seule, pour situer la part des conversions et du tri.
+void BM_Lecture(benchmark::State& etat)
+{
+    const std::string& chemin = FichierSynthetique(static_cast<int>(etat.range(0)));
+    if (chemin.empty()) {
+        etat.SkipWithError("fichier synthétique introuvable");
+        return;
+    }
+    RetourSilencieux retour;
+    CFichierGedcom gedcom;
+    CGenealogie genealogie;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        genealogie.Allouer();
+        etat.ResumeTiming();
+
+        gedcom.Lire(chemin, genealogie.m_individus.get(), genealogie.m_unions.get(),
+                    genealogie.m_evenements.get(), genealogie.m_lieux.get(), retour);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Lecture)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
