@@ -1,0 +1,161 @@
+// Mesures des lieux : analyse de la syntaxe et résolution de 4 000 lieux
+// distincts dans le répertoire réel, estimation des lieux d'une généalogie à
+// pleine capacité.
+//
+// Un chargement analyse et résout chaque lieu une fois (quelques millisecondes
+// attendues) ; l'estimation balaie toutes les unions et tous les individus à
+// chaque cycle.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "geo/AnalyseSyntaxeLieux.h"
+#include "geo/Gazetteer.h"
+#include "geo/ResolutionLieux.h"
+#include "records/CGenealogie.h"
+
+namespace {
+
+// Générateur congruentiel : des choix variés, identiques d'une exécution à l'autre.
+std::uint32_t Suivant(std::uint32_t& etat)
+{
+    etat = etat * 1664525u + 1013904223u;
+    return etat >> 8;
+}
+
+// Le répertoire réel, chargé une fois pour toutes les mesures.
+const CGazetteer& Repertoire()
+{
+    static const CGazetteer* gazetteer = [] {
+        auto* g = new CGazetteer;
+        for (const std::string& absent : g->Charger(KAVREL_DONNEES))
+            std::fprintf(stderr, "fichier de donn\xC3\xA9" "es absent : %s\n", absent.c_str());
+        return g;
+    }();
+    return *gazetteer;
+}
+
+// 4 000 lieux « commune, département » aux noms de communes réelles prises à
+// intervalles réguliers ; un sur vingt écrit « St » au lieu de « Saint », un
+// sur cinquante n'existe pas.
+std::vector<CLieu> LieuxReels()
+{
+    const CGazetteer& g = Repertoire();
+    std::vector<CLieu> lieux(NB_LIEUX_MAX);
+    const int nbCommunes = g.m_villes.m_NbCommunes;
+    for (int i = 0; i < NB_LIEUX_MAX && nbCommunes > 0; ++i) {
+        const CCommune& c = g.m_villes.m_Communes[static_cast<long long>(i) * nbCommunes / NB_LIEUX_MAX];
+        std::string nom = c.m_Nom;
+        if (i % 20 == 0 && nom.rfind("Saint-", 0) == 0) nom = "St " + nom.substr(6);
+        if (i % 50 == 7) nom += " (ancienne)";
+        lieux[i].m_Champs[0] = nom;
+        const int departement = c.m_CodeInsee / 1000;
+        if (g.m_departements.m_Departements != nullptr && departement < g.m_departements.m_NbEntrees)
+            lieux[i].m_Champs[1] = g.m_departements.m_Departements[departement].m_Nom;
+        lieux[i].m_Champs[2] = "France";
+    }
+    return lieux;
+}
+
+std::string CheminRapport()
+{
+    return (std::filesystem::temp_directory_path() / "kavrel-bench-LieuxIndetermines.txt").string();
+}
+
+void BM_AnalyserSyntaxeLieux(benchmark::State& state)
+{
+    const CGazetteer& g = Repertoire();
+    const std::vector<CLieu> lieux = LieuxReels();
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyserSyntaxeLieux(lieux.data(), NB_LIEUX_MAX, g));
+}
+BENCHMARK(BM_AnalyserSyntaxeLieux)->Unit(benchmark::kMillisecond);
+
+// Analyse puis résolution, rapport compris, comme au chargement.
+void BM_AnalyserEtResoudreLieux(benchmark::State& state)
+{
+    const CGazetteer& g = Repertoire();
+    std::vector<CLieu> lieux = LieuxReels();
+    const std::string chemin = CheminRapport();
+    int indetermines = 0;
+    for (auto _ : state) {
+        AnalyserSyntaxeLieux(lieux.data(), NB_LIEUX_MAX, g);
+        indetermines = ResoudreLieux(lieux.data(), NB_LIEUX_MAX, g, chemin).nbIndetermines;
+        benchmark::DoNotOptimize(indetermines);
+    }
+    state.counters["indetermines"] = indetermines;
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_AnalyserEtResoudreLieux)->Unit(benchmark::kMillisecond);
+
+// 60 000 individus, 30 000 unions : l'union u unit les individus 2u (homme) et
+// 2u + 1 ; les unions 0 à 14 999 ont chacune quatre enfants, les individus
+// 4u + 2 à 4u + 5. Un tiers des événements a un lieu parmi 4 000.
+struct GenealogieComplete {
+    CGenealogie g;
+    std::vector<CLieu*> lieuxInitiaux;
+
+    GenealogieComplete()
+    {
+        g.Allouer();
+        g.m_NbIndividus = NB_INDIVIDUS_MAX;
+        g.m_NbUnions = NB_UNIONS_MAX;
+        g.m_NbLieux = NB_LIEUX_MAX;
+        int nbEvenements = 0;
+        auto nouvelEvenement = [&](int type, void* sujet) {
+            CEvenement& e = g.m_evenements[nbEvenements++];
+            e.m_Type = type;
+            e.m_Sujet = sujet;
+            return &e;
+        };
+        for (int i = 0; i < NB_INDIVIDUS_MAX; ++i) {
+            CIndividu& ind = g.m_individus[i];
+            ind.m_Sexe = i % 2;
+            ind.m_Naissance = nouvelEvenement(EVT_NAISSANCE, &ind);
+            ind.m_Deces = nouvelEvenement(EVT_DECES, &ind);
+        }
+        for (int u = 0; u < NB_UNIONS_MAX; ++u) {
+            CUnion& un = g.m_unions[u];
+            un.m_Mari = &g.m_individus[2 * u];
+            un.m_Femme = &g.m_individus[2 * u + 1];
+            un.m_Evenement = nouvelEvenement(EVT_UNION, &un);
+            for (CIndividu* conjoint : {un.m_Mari, un.m_Femme}) conjoint->m_Familles[conjoint->m_NbFamilles++] = &un;
+            for (int e = 4 * u + 2; e <= 4 * u + 5 && e < NB_INDIVIDUS_MAX; ++e) {
+                un.m_Enfants[un.m_NbEnfants++] = &g.m_individus[e];
+                g.m_individus[e].m_FamilleParents = &un;
+            }
+        }
+        g.m_NbEvenements = nbEvenements;
+        std::uint32_t etat = 7;
+        lieuxInitiaux.resize(nbEvenements);
+        for (int e = 0; e < nbEvenements; ++e) {
+            if (Suivant(etat) % 3 == 0) g.m_evenements[e].m_Lieu = &g.m_lieux[Suivant(etat) % NB_LIEUX_MAX];
+            lieuxInitiaux[e] = g.m_evenements[e].m_Lieu;
+        }
+    }
+
+    void Restaurer()
+    {
+        for (int e = 0; e < g.m_NbEvenements; ++e) g.m_evenements[e].m_Lieu = lieuxInitiaux[e];
+    }
+};
+
+void BM_EstimerLieux(benchmark::State& state)
+{
+    static GenealogieComplete genealogie;
+    int cycles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        genealogie.Restaurer();
+        state.ResumeTiming();
+        cycles = EstimerLieux(genealogie.g);
+        benchmark::DoNotOptimize(cycles);
+    }
+    state.counters["cycles"] = cycles;
+}
+BENCHMARK(BM_EstimerLieux)->Unit(benchmark::kMillisecond);
+
+}  // namespace
