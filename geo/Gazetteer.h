@@ -67,7 +67,12 @@ public:
 
     // Lit kml/NN.kml sous le dossier des données.
     bool Lire(int numero, const std::string& dossierDonnees);
+    // Même conversion que CCommune, sur le point en cours de lecture.
     void ConvertirCoordonnees();
+    void GeographiqueVersCartesien();
+    void DecalerWgs84VersNtf();
+    void CartesienVersGeographique();
+    void ProjeterLambert();
 };
 
 // Le répertoire complet, tel que le programme le charge au démarrage.

@@ -1,0 +1,29 @@
+#pragma once
+// Lecture des fichiers texte du répertoire géographique : le fichier entier en
+// mémoire, son découpage en lignes et la conversion tolérante des nombres.
+#include <string>
+#include <string_view>
+
+// Lit tout le fichier (octets tels quels). Faux s'il n'a pu être ouvert ou lu ;
+// le contenu est alors vide.
+bool LireFichierEntier(const std::string& chemin, std::string& contenu);
+
+// Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, et la
+// dernière ligne peut n'avoir pas de fin. Un texte vide n'a aucune ligne.
+class CDecoupeurLignes {
+public:
+    explicit CDecoupeurLignes(std::string_view texte) : m_Reste(texte) {}
+    // Pose la ligne suivante (sans sa fin) ; faux quand le texte est épuisé.
+    bool Suivante(std::string_view& ligne);
+
+private:
+    std::string_view m_Reste;
+};
+
+// Entier en tête du texte, comme atoi : blancs de tête, signe, chiffres ; le
+// reste est ignoré ; 0 sans chiffre ; borné à la plage d'un int.
+int EntierEnTete(std::string_view texte);
+
+// Réel en tête du texte, comme atof avec le point décimal : blancs de tête,
+// signe, nombre décimal ; le reste est ignoré ; 0 sans nombre.
+double ReelEnTete(std::string_view texte);
