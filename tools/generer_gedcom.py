@@ -67,6 +67,7 @@ Marc Martin Maurice Maxime Noël Olivier Pascal Philippe Prosper Raymond
 Robert Roger Sébastien Simon Théodore Thomas Urbain Victor Xavier Zacharie
 Adrien Albert Alexandre Alphonse Amédée Anatole Armand Arsène Baptiste Blaise
 """.split()
+PRENOMS_MASCULINS = list(dict.fromkeys(PRENOMS_MASCULINS))
 
 PRENOMS_FEMININS = """
 Marie Jeanne Anne Catherine Françoise Marguerite Louise Madeleine Élisabeth Perrine
@@ -79,6 +80,7 @@ Lucie Madeleine Marcelle Marthe Mathilde Monique Noémie Pauline Philomène Rein
 Renée Rose Rosalie Sophie Suzanne Thérèse Victoire Victorine Virginie Yvonne
 Anna Barbe Corentine Guillemette Gwenola Jacquette Mathurine Nolwenn Ursule Valentine
 """.split()
+PRENOMS_FEMININS = list(dict.fromkeys(PRENOMS_FEMININS))
 
 NOMS = """
 Le Bihan|Le Gall|Le Goff|Le Roux|Le Floch|Le Corre|Le Guen|Le Meur|Le Berre|Le Du
@@ -106,7 +108,7 @@ Chauvin|Bouvier|Coulon|Pasquier|Rivet|Tessier|Goulard|Jolivet|Texier|Raffin
 Pelletier|Bouchet|Chabot|Payet|Besson|Delaunay|Bellanger|Tardy|Brossard|Vallet
 Gaudin|Bodin|Couturier|Lebon|Launay|Sauvage|Grosjean|Vernet|Chauvet|Boucher
 """.replace("\n", "|").split("|")
-NOMS = [nom.strip() for nom in NOMS if nom.strip()]
+NOMS = list(dict.fromkeys(nom.strip() for nom in NOMS if nom.strip()))
 
 PROFESSIONS_HOMMES = [
     "cultivateur", "laboureur", "journalier", "meunier", "tisserand", "menuisier",
@@ -461,12 +463,12 @@ class Generateur:
             if self.alea.random() >= 0.025:
                 self.evenement(lignes, "BIRT", ind.naissance, ind.lieu_naissance)
             if ind.bapteme:
-                jour = ind.naissance + datetime.timedelta(days=self.alea.randrange(0, 4))
+                jour = min(ind.naissance + datetime.timedelta(days=self.alea.randrange(0, 4)), DATE_LIMITE)
                 self.evenement(lignes, "CHR", jour, ind.lieu_naissance)
             if ind.deces is not None:
                 self.evenement(lignes, "DEAT", ind.deces, ind.lieu_deces)
                 if ind.sepulture:
-                    jour = ind.deces + datetime.timedelta(days=self.alea.randrange(1, 4))
+                    jour = min(ind.deces + datetime.timedelta(days=self.alea.randrange(1, 4)), DATE_LIMITE)
                     self.evenement(lignes, "BURI", jour, ind.lieu_deces)
             if ind.famille_parents is not None and ind.famille_parents.numero <= len(self.familles) \
                     and self.familles[ind.famille_parents.numero - 1] is ind.famille_parents:
