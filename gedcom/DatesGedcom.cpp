@@ -157,7 +157,8 @@ Instant CFichierGedcom::LireDateRepublicaine(const std::string& texte)
     // Le 1er vendémiaire an I tombe le 22 septembre 1792 ; une année sur quatre a
     // six jours complémentaires (ans III, VII, XI, …).
     const std::int64_t n = (annee * 1461) / 4 + jour + mois * 30 - 39577;  // jours depuis le 1er janvier 1900
-    return (JOUR_1900 + n) * MS_PAR_JOUR;
+    const Instant resultat = (JOUR_1900 + n) * MS_PAR_JOUR;
+    return JourDe(resultat).annee > ANNEE_MAX ? INSTANT_INCONNU : resultat;
 }
 
 int CFichierGedcom::MoisRepublicain(const std::string& code)

@@ -73,6 +73,7 @@ const CasDate kDates[] = {
     {"BET @#DFRENCH R@ 1 VEND 1 AND @#DFRENCH R@ 1 VEND 4", DATE_BET, InstantDe(1792, 9, 22), INC,
      InstantDe(1795, 9, 23)},
     {"@#DFRENCH R@ 18 BRUM 0", DATE_INCONNUE, INC, INC, INC},
+    {"@#DFRENCH R@ 1 VEND 8300", DATE_INCONNUE, INC, INC, INC},  // au-delà de l'an 9999
     {"@#DFRENCH R@ 18 BRUM XV", DATE_INCONNUE, INC, INC, INC},
     {"@#DFRENCH R@ 31 BRUM 8", DATE_INCONNUE, INC, INC, INC},
     {"@#DFRENCH R@ 0 BRUM 8", DATE_INCONNUE, INC, INC, INC},
