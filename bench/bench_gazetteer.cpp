@@ -1,0 +1,53 @@
+// Mesure du chargement du répertoire géographique livré dans data/ : lecture
+// des trois tables et des 96 contours, conversion de chaque position en
+// Lambert II étendu.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "geo/Gazetteer.h"
+
+namespace {
+
+// Le chargement complet du démarrage, sur un répertoire déjà construit.
+void BM_ChargerGazetteer(benchmark::State& etat)
+{
+    auto gazetteer = std::make_unique<CGazetteer>();
+    for (auto _ : etat) {
+        const auto manquants = gazetteer->Charger(KAVREL_DONNEES);
+        if (!manquants.empty()) {
+            etat.SkipWithError("fichiers de données manquants");
+            break;
+        }
+        benchmark::DoNotOptimize(gazetteer->m_villes.m_NbCommunes);
+    }
+    etat.counters["communes"] = gazetteer->m_villes.m_NbCommunes;
+}
+BENCHMARK(BM_ChargerGazetteer)->Unit(benchmark::kMillisecond);
+
+// Construction des tables (2 × 37 000 communes, 100 contours) puis chargement.
+void BM_ConstruireEtCharger(benchmark::State& etat)
+{
+    for (auto _ : etat) {
+        auto gazetteer = std::make_unique<CGazetteer>();
+        benchmark::DoNotOptimize(gazetteer->Charger(KAVREL_DONNEES));
+    }
+}
+BENCHMARK(BM_ConstruireEtCharger)->Unit(benchmark::kMillisecond);
+
+// Une conversion WGS84 -> Lambert II étendu seule.
+void BM_ConvertirCoordonnees(benchmark::State& etat)
+{
+    CCommune commune;
+    double longitude = 2.3522219;
+    for (auto _ : etat) {
+        commune.m_Longitude = longitude;
+        commune.m_Latitude = 48.856614;
+        commune.ConvertirCoordonnees();
+        benchmark::DoNotOptimize(commune.m_X);
+        longitude += 1e-9;
+    }
+}
+BENCHMARK(BM_ConvertirCoordonnees);
+
+}  // namespace
