@@ -60,7 +60,8 @@ public:
             return static_cast<int>(personnes.size()) - 1;
         };
         auto nouvelleFamille = [&](int mari, int femme) {
-            const int annee = std::max(personnes[mari].anneeNaissance, personnes[femme].anneeNaissance) + tirage(19, 32);
+            const int aine = std::max(personnes[mari].anneeNaissance, personnes[femme].anneeNaissance);
+            const int annee = aine + tirage(19, 32);
             familles.push_back({mari, femme, {}, annee});
             const int f = static_cast<int>(familles.size()) - 1;
             personnes[mari].unions.push_back(f);
@@ -77,7 +78,8 @@ public:
             const int nbEnfants = tirage(0, 5);
             for (int e = 0; e < nbEnfants && personnes.size() < NB_INDIVIDUS_MAX - 2; ++e) {
                 const int sexe = tirage(0, 1);
-                const int enfant = nouvellePersonne(sexe, familles[f].annee + 1 + 2 * e + tirage(0, 1), static_cast<int>(f));
+                const int annee = familles[f].annee + 1 + 2 * e + tirage(0, 1);
+                const int enfant = nouvellePersonne(sexe, annee, static_cast<int>(f));
                 familles[f].enfants.push_back(enfant);
                 if (familles.size() >= NB_UNIONS_MAX || tirage(0, 99) >= 80) continue;
                 // Conjoint : un enfant d'une autre famille en attente, ou une personne venue d'ailleurs.

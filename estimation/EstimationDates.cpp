@@ -123,7 +123,8 @@ std::string TexteEstimationDates(const CResultatEstimationDates& r)
 {
     char tampon[256];
     std::snprintf(tampon, sizeof tampon,
-                  "%i unions\n%i naissances\n%i d\xE9" "c\xE8s\n%i dates incoh\xE9rentes\n%i individus sur %i indetermin\xE9s",
+                  "%i unions\n%i naissances\n%i d\xE9" "c\xE8s\n%i dates incoh\xE9rentes\n"
+                  "%i individus sur %i indetermin\xE9s",
                   r.nbUnions, r.nbNaissances, r.nbDeces, r.nbIncoherentes, r.nbIndetermines, r.nbIndividus);
     return tampon;
 }

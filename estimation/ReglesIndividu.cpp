@@ -217,8 +217,10 @@ void CIndividu::FixerNaissance()
 
 void CIndividu::FixerUnions()
 {
-    for (int i = 0; i < m_NbFamilles; ++i)
-        if (m_Familles[i] != nullptr && m_Familles[i]->m_Evenement != nullptr) m_Familles[i]->m_Evenement->m_Date.Fixer();
+    for (int i = 0; i < m_NbFamilles; ++i) {
+        if (m_Familles[i] == nullptr || m_Familles[i]->m_Evenement == nullptr) continue;
+        m_Familles[i]->m_Evenement->m_Date.Fixer();
+    }
 }
 
 void CIndividu::FixerDeces()

@@ -98,6 +98,12 @@ struct CasPasse {
     std::string rapport;  // en UTF-8, tel qu'il est écrit
 };
 
+// Un cas se désigne par sa fixture dans les messages d'échec.
+void PrintTo(const CasPasse& c, std::ostream* sortie)
+{
+    *sortie << c.fixture;
+}
+
 class PasseSurFichier : public testing::TestWithParam<CasPasse> {};
 
 TEST_P(PasseSurFichier, DatesFinalesResumeEtRapport)
