@@ -40,7 +40,7 @@ CDate DateExacte(int annee, int mois, int jour)
 
 // Généalogie déterministe : des couples fondateurs vers 1650, puis génération
 // après génération des enfants qui se marient entre eux ou avec des conjoints
-// venus d'ailleurs. Les dates sont clairsemées, comme dans un vrai fichier :
+// venus d'ailleurs, et quelques remariages. Les dates sont clairsemées, comme dans un vrai fichier :
 // une naissance sur deux, un décès sur quatre, une union sur trois, quelques
 // dates « vers » et « entre ». L'ordre des tables est mélangé, comme celui des
 // numéros d'un fichier saisi au fil des recherches.
@@ -75,17 +75,17 @@ public:
         }
         std::vector<int> celibataires[2];  // enfants à marier, par sexe
         for (std::size_t f = 0; f < familles.size() && personnes.size() < NB_INDIVIDUS_MAX - 2; ++f) {
-            const int nbEnfants = tirage(0, 5);
+            const int nbEnfants = tirage(0, 4);
             for (int e = 0; e < nbEnfants && personnes.size() < NB_INDIVIDUS_MAX - 2; ++e) {
                 const int sexe = tirage(0, 1);
                 const int annee = familles[f].annee + 1 + 2 * e + tirage(0, 1);
                 const int enfant = nouvellePersonne(sexe, annee, static_cast<int>(f));
                 familles[f].enfants.push_back(enfant);
-                if (familles.size() >= NB_UNIONS_MAX || tirage(0, 99) >= 80) continue;
+                if (familles.size() >= NB_UNIONS_MAX || tirage(0, 99) >= 85) continue;
                 // Conjoint : un enfant d'une autre famille en attente, ou une personne venue d'ailleurs.
                 std::vector<int>& attente = celibataires[1 - sexe];
                 int conjoint = -1;
-                if (!attente.empty() && tirage(0, 1) == 0) {
+                if (!attente.empty()) {
                     conjoint = attente.back();
                     attente.pop_back();
                 } else if (tirage(0, 2) == 0) {
@@ -98,6 +98,15 @@ public:
                     nouvelleFamille(enfant, conjoint);
                 else
                     nouvelleFamille(conjoint, enfant);
+                // Un remariage de temps en temps, avec une personne venue d'ailleurs.
+                if (familles.size() < NB_UNIONS_MAX && tirage(0, 99) < 25) {
+                    const int annee = personnes[enfant].anneeNaissance + tirage(-5, 10);
+                    const int second = nouvellePersonne(1 - sexe, annee, -1);
+                    if (sexe == 0)
+                        nouvelleFamille(enfant, second);
+                    else
+                        nouvelleFamille(second, enfant);
+                }
             }
         }
 
