@@ -136,6 +136,16 @@ void BM_DessinerCarte_Panneau(benchmark::State& etat)
 }
 BENCHMARK(BM_DessinerCarte_Panneau)->Unit(benchmark::kMillisecond);
 
+// Vue de départ, cases décochées comme au démarrage : comptes, noms des communes et croix.
+void BM_DessinerCarte_CasesDecochees(benchmark::State& etat)
+{
+    CSessionKavrel* s = Session();
+    if (s == nullptr) return etat.SkipWithError("répertoire de data/ illisible");
+    SurfaceMuette surface(1600, 900);
+    for (auto _ : etat) benchmark::DoNotOptimize(DessinerCarte(*s, surface, COptionsCarte{}));
+}
+BENCHMARK(BM_DessinerCarte_CasesDecochees)->Unit(benchmark::kMillisecond);
+
 // Zoom sur la Bretagne : la plupart des étiquettes tombent hors du panneau.
 void BM_DessinerCarte_Zoom(benchmark::State& etat)
 {

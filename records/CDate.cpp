@@ -214,6 +214,25 @@ std::string CDate::Texte() const
     const JourCivil c = JourDe(m_Date);
     char tampon[64];
     const long long annee = static_cast<long long>(c.annee);
+    if (annee >= 0 && annee <= 9999) {
+        // Chemin rapide des années à quatre chiffres (la carte écrit des
+        // dizaines de milliers de dates à chaque dessin) : même texte que le
+        // format « %02i/%02i/%04lli ».
+        const int a = static_cast<int>(annee);
+        const char chiffres[10] = {static_cast<char>('0' + c.jour / 10),  static_cast<char>('0' + c.jour % 10),  '/',
+                                   static_cast<char>('0' + c.mois / 10),  static_cast<char>('0' + c.mois % 10),  '/',
+                                   static_cast<char>('0' + a / 1000),     static_cast<char>('0' + a / 100 % 10),
+                                   static_cast<char>('0' + a / 10 % 10),  static_cast<char>('0' + a % 10)};
+        std::string texte(chiffres, sizeof chiffres);
+        if (m_Estimee) {
+            texte += "(EST)";
+        } else if (m_Qualite != DATE_LE) {
+            const int q = (m_Qualite >= 0 && m_Qualite <= DATE_BET) ? m_Qualite : DATE_INCONNUE;
+            texte += ' ';
+            texte += LibellesDate[q];
+        }
+        return texte;
+    }
     if (m_Estimee)
         std::snprintf(tampon, sizeof tampon, "%02i/%02i/%04lli(EST)", c.jour, c.mois, annee);
     else if (m_Qualite == DATE_LE)
