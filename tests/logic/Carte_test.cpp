@@ -332,7 +332,7 @@ TEST_F(CarteTest, RepliEtSurvol)
     CCommune& quimper = *Commune(29232);
     struct Cas {
         bool replie, survol;
-        std::vector<std::string> etiquettes;  // premières lettres des textes, dans l'ordre
+        std::vector<std::string> etiquettes;  // genre de chaque étiquette (d'après sa couleur), dans l'ordre
         Couleur couleurNom;
     };
     const std::string f = "famille", e = "enfant", i = "isole";
