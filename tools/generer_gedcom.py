@@ -356,9 +356,11 @@ class Generateur:
         if femme.deces is not None:
             fins.append(femme.deces)
         if mari.deces is not None:
-            fins.append(mari.deces + datetime.timedelta(days=270))
+            fins.append(mari.deces)
         limite = min(fins)
-        naissance = fam.mariage + datetime.timedelta(days=self.alea.randrange(280, 700))
+        # Premier enfant au moins un an après le mariage, comme le supposent les
+        # règles d'estimation des dates.
+        naissance = fam.mariage + datetime.timedelta(days=self.alea.randrange(370, 800))
         for _ in range(nb):
             if naissance > limite or len(self.individus) >= self.nombre:
                 break
