@@ -2,6 +2,8 @@
 // événements et leurs lieux, puis liens entre enregistrements.
 #include "gedcom/CFichierGedcom.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -42,6 +44,13 @@ bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::str
     if (f == nullptr) {
         raison = std::strerror(errno);
         return false;
+    }
+    // Un fichier ordinaire est lu d'un seul coup à sa taille ; le reste (ou ce
+    // qui n'est pas un fichier ordinaire) par blocs.
+    struct stat etat {};
+    if (fstat(fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
+        contenu.resize(static_cast<std::size_t>(etat.st_size));
+        contenu.resize(std::fread(contenu.data(), 1, contenu.size(), f));
     }
     char tampon[65536];
     std::size_t lus = 0;
