@@ -92,23 +92,3 @@ int NumeroReference(std::string_view renvoi)
     return static_cast<int>(AccumulerChiffres(renvoi, i, INT_MAX));
 }
 
-CDecoupeurLignes::CDecoupeurLignes(std::string_view contenu) : m_contenu(contenu)
-{
-    if (m_contenu.substr(0, 3) == "\xEF\xBB\xBF") m_position = 3;
-}
-
-bool CDecoupeurLignes::Suivante(std::string_view& ligne)
-{
-    if (m_position >= m_contenu.size()) return false;
-    std::size_t fin = m_position;
-    while (fin < m_contenu.size() && m_contenu[fin] != '\n' && m_contenu[fin] != '\r') ++fin;
-    ligne = m_contenu.substr(m_position, fin - m_position);
-    if (fin < m_contenu.size()) {
-        // CR LF compte pour une seule fin de ligne.
-        const bool retourChariot = m_contenu[fin] == '\r';
-        ++fin;
-        if (retourChariot && fin < m_contenu.size() && m_contenu[fin] == '\n') ++fin;
-    }
-    m_position = fin;
-    return true;
-}

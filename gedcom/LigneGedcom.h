@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/LectureTexte.h"
+
 struct LigneGedcom {
     int niveau = 0;
     std::string_view etiquette;
@@ -45,16 +47,3 @@ std::int64_t LireChiffres(std::string_view texte);
 // (@F0007@ donne 7) ; sans chiffre : 0 ; saturé au plus grand int.
 int NumeroReference(std::string_view renvoi);
 
-// Parcourt les lignes d'un contenu de fichier. Une ligne finit à LF, à CR LF ou
-// à un CR seul ; la fin de ligne n'en fait pas partie ; une dernière ligne sans
-// fin de ligne est gardée. Une marque d'ordre UTF-8 en tête est sautée.
-class CDecoupeurLignes {
-public:
-    explicit CDecoupeurLignes(std::string_view contenu);
-    // Donne la ligne suivante ; faux quand le contenu est épuisé.
-    bool Suivante(std::string_view& ligne);
-
-private:
-    std::string_view m_contenu;
-    std::size_t m_position = 0;
-};

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "geo/Gazetteer.h"
-#include "geo/LectureTexte.h"
+#include "records/LectureTexte.h"
 #include "records/FichierTexte.h"
 
 namespace {

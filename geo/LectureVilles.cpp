@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "geo/Gazetteer.h"
-#include "geo/LectureTexte.h"
+#include "records/LectureTexte.h"
 
 namespace {
 

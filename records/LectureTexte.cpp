@@ -1,5 +1,4 @@
-// Lecture des fichiers texte du répertoire géographique.
-#include "geo/LectureTexte.h"
+#include "records/LectureTexte.h"
 
 #include <charconv>
 #include <climits>

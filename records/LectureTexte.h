@@ -1,6 +1,6 @@
 #pragma once
-// Lecture des fichiers texte du répertoire géographique : le fichier entier en
-// mémoire, son découpage en lignes et la conversion tolérante des nombres.
+// Lecture des fichiers texte (GEDCOM, répertoire géographique) : le fichier
+// entier en mémoire, son découpage en lignes et la conversion tolérante des nombres.
 #include <string>
 #include <string_view>
 
@@ -8,11 +8,15 @@
 // le contenu est alors vide.
 bool LireFichierEntier(const std::string& chemin, std::string& contenu);
 
-// Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, et la
-// dernière ligne peut n'avoir pas de fin. Un texte vide n'a aucune ligne.
+// Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, la fin de
+// ligne n'en fait pas partie, et la dernière ligne peut n'avoir pas de fin. Un
+// texte vide n'a aucune ligne. Une marque d'ordre UTF-8 en tête est sautée.
 class CDecoupeurLignes {
 public:
-    explicit CDecoupeurLignes(std::string_view texte) : m_Reste(texte) {}
+    explicit CDecoupeurLignes(std::string_view texte) : m_Reste(texte)
+    {
+        if (m_Reste.substr(0, 3) == "\xEF\xBB\xBF") m_Reste.remove_prefix(3);
+    }
     // Pose la ligne suivante (sans sa fin) ; faux quand le texte est épuisé.
     bool Suivante(std::string_view& ligne);
 
