@@ -39,8 +39,8 @@ public:
     //                 MOIS : VEND … FRUC, COMP (jours complémentaires) ;
     //                 annee : chiffres ou chiffres romains I à XIV
     // Une année ou un mois seuls donnent le premier jour de l'année ou du mois.
-    // Tout le reste, un autre calendrier, un jour que le mois n'a pas ou une
-    // année nulle ou de plus de quatre chiffres donne une date inconnue.
+    // Tout le reste, un autre calendrier, un jour que le mois n'a pas, une
+    // année nulle ou un jour au-delà de l'an 9999 donne une date inconnue.
     static CDate LireDate(const std::string& texte);
     // Une date seule ; INSTANT_INCONNU si elle ne peut être lue.
     static Instant LireInstant(const std::string& texte);

@@ -131,7 +131,7 @@ TEST(LireGedcom, SansEnteteIndenteLignesVides)
     EXPECT_EQ(louis.m_Naissance->m_Date.m_Date, InstantDe(1799, 11, 9));  // 18 brumaire an VIII
     EXPECT_TRUE(l.gedcom.m_Utf8);
     EXPECT_FALSE(l.gedcom.m_Ansel);
-    // La ligne CHAR n'ouvre rien : la date qui la suit ne touche aucun événement.
+    // La ligne CHAR ferme la naissance : la date qui la suit ne la touche pas.
     const CIndividu& second = l.Individu(1);
     ASSERT_EQ(l.gedcom.m_NbLieux, 1);
     EXPECT_EQ(l.Lieu(0).m_Champs[0], "01 CHARIX");
