@@ -59,13 +59,13 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_buttonPause = new wxButton(this, wxID_ANY, wxT("Pause"), wxDefaultPosition, wxDefaultSize, 0);
     fgSizer1->Add(m_buttonPause, 0, wxALL, 5);
 
-    m_buttonMoins = new wxButton(this, wxID_ANY, wxT("-"), wxDefaultPosition, wxSize(20, -1), 0);
+    m_buttonMoins = new wxButton(this, wxID_ANY, wxT("-"), wxDefaultPosition, wxSize(20, -1), wxBU_EXACTFIT);
     m_buttonMoins->SetMinSize(wxSize(20, -1));
     m_buttonMoins->SetMaxSize(wxSize(20, -1));
 
     fgSizer1->Add(m_buttonMoins, 1, wxALL, 5);
 
-    m_buttonPlus = new wxButton(this, wxID_ANY, wxT("+"), wxDefaultPosition, wxSize(20, -1), 0);
+    m_buttonPlus = new wxButton(this, wxID_ANY, wxT("+"), wxDefaultPosition, wxSize(20, -1), wxBU_EXACTFIT);
     m_buttonPlus->SetMinSize(wxSize(20, -1));
     m_buttonPlus->SetMaxSize(wxSize(20, -1));
 

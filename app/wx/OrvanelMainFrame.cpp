@@ -27,6 +27,14 @@ std::string TexteDonneesManquantes(const std::vector<std::string>& manquants)
     return texte;
 }
 
+// Donne au champ au moins la largeur qu'il faut pour lire le texte modèle.
+void ElargirPourTexte(wxTextCtrl* champ, const wxString& modele)
+{
+    const int largeur = champ->GetSizeFromTextSize(champ->GetTextExtent(modele)).GetWidth();
+    const wxSize minimum = champ->GetMinSize();
+    if (largeur > minimum.GetWidth()) champ->SetMinSize(wxSize(largeur, minimum.GetHeight()));
+}
+
 }  // namespace
 
 OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierDonnees, Retour* retour,
@@ -38,6 +46,13 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
 {
     // La carte se dessine entièrement à chaque fois, hors écran.
     m_panelCarte->SetBackgroundStyle(wxBG_STYLE_PAINT);
+
+    // Les champs étroits s'élargissent si la police du système ne laisse pas
+    // lire une date estimée ou un compteur à six chiffres.
+    ElargirPourTexte(m_textDate, wxT("00/00/0000(EST)"));
+    ElargirPourTexte(m_textNumEvent, wxT("000000"));
+    ElargirPourTexte(m_textNbIndividus, wxT("000000"));
+    Layout();
 
     std::vector<std::string> manquants = Charger(dossierDonnees);
     {

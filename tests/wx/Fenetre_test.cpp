@@ -293,9 +293,13 @@ TEST_F(Fenetre, LectureUnEvenementParTic)
     EXPECT_FALSE(f->m_timer.IsRunning());
 
     Charger();
-    // Deux « Play » : une seule liaison, la lecture n'accélère pas.
+    // Deux « Play » : une seule liaison, la lecture n'accélère pas. Le
+    // minuteur est ensuite arrêté sans toucher aux liaisons : seuls les tics
+    // du test arrivent.
     Bouton(f->m_buttonPlay);
     Bouton(f->m_buttonPlay);
+    ASSERT_TRUE(f->m_timer.IsRunning());
+    f->m_timer.Stop();
     Tic(*f);
     EXPECT_EQ(f->m_evenementCourant, 2);
     EXPECT_EQ(Ecran(*f), UNION);
