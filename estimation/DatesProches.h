@@ -35,4 +35,26 @@ inline bool EstUnPoint(const CDate& d)
     return d.m_Qualite == DATE_LE || d.m_Qualite == DATE_ABT;
 }
 
+// Applique à la date la règle d'encadrement commune : une date exacte ne bouge
+// plus, une date « vers » devient exacte sans compter, sinon la date devient
+// l'intervalle entre L et U s'il diffère.
+template <class Basse, class Haute>
+void Encadrer(CDate& date, int& compteur, Basse basse, Haute haute)
+{
+    if (date.m_Qualite == DATE_LE) return;
+    if (date.m_Qualite == DATE_ABT) {
+        date.m_Qualite = DATE_LE;
+        return;
+    }
+    CDate L = date;
+    basse(L);
+    CDate U = date;
+    haute(U);
+    const CDate r = CDate::Entre(L, U);
+    if (!(r == date)) {
+        date = r;
+        ++compteur;
+    }
+}
+
 }  // namespace DatesProches

@@ -30,28 +30,6 @@ const CIndividu* Conjoint(const CIndividu* individu, const CUnion* famille)
     return famille->m_Mari == individu ? famille->m_Femme : famille->m_Mari;
 }
 
-// Applique à la date la règle d'encadrement commune : une date exacte ne bouge
-// plus, une date « vers » devient exacte sans compter, sinon la date devient
-// l'intervalle entre L et U s'il diffère.
-template <class Basse, class Haute>
-void Encadrer(CDate& date, int& compteur, Basse basse, Haute haute)
-{
-    if (date.m_Qualite == DATE_LE) return;
-    if (date.m_Qualite == DATE_ABT) {
-        date.m_Qualite = DATE_LE;
-        return;
-    }
-    CDate L = date;
-    basse(L);
-    CDate U = date;
-    haute(U);
-    const CDate r = CDate::Entre(L, U);
-    if (!(r == date)) {
-        date = r;
-        ++compteur;
-    }
-}
-
 }  // namespace
 
 // Requêtes sur les familles propres ; les entrées nulles sont sautées.

@@ -69,30 +69,19 @@ void BorneBasseConjoint(CDate& L, const CIndividu& conjoint)
 void CUnion::EncadrerDate(CCompteursEstimation& compteurs)
 {
     if (m_Evenement == nullptr) return;
-    CDate& date = m_Evenement->m_Date;
-    if (date.m_Qualite == DATE_LE) return;
-    if (date.m_Qualite == DATE_ABT) {
-        // Une date « vers » devient exacte telle quelle, sans compter de changement.
-        date.m_Qualite = DATE_LE;
-        return;
-    }
-
-    CDate L = date;
-    if (m_Femme != nullptr) BorneBasseConjoint(L, *m_Femme);
-    if (m_Mari != nullptr) BorneBasseConjoint(L, *m_Mari);
-
-    CDate U = date;
-    if (m_Femme != nullptr) U = CDate::PlusTot(U, DateDeces(m_Femme));
-    if (m_Mari != nullptr) U = CDate::PlusTot(U, DateDeces(m_Mari));
-    U = CDate::PlusTot(U, PremiereNaissanceEnfant().Retrancher(1, 0, 0));
-    U = CDate::PlusTot(U, PremierDecesEnfant());
-
     // Bornes contradictoires : Entre force le milieu, exact, estimé et incohérent.
-    const CDate r = CDate::Entre(L, U);
-    if (!(r == date)) {
-        date = r;
-        ++compteurs.nbUnionsModifiees;
-    }
+    Encadrer(
+        m_Evenement->m_Date, compteurs.nbUnionsModifiees,
+        [this](CDate& L) {
+            if (m_Femme != nullptr) BorneBasseConjoint(L, *m_Femme);
+            if (m_Mari != nullptr) BorneBasseConjoint(L, *m_Mari);
+        },
+        [this](CDate& U) {
+            if (m_Femme != nullptr) U = CDate::PlusTot(U, DateDeces(m_Femme));
+            if (m_Mari != nullptr) U = CDate::PlusTot(U, DateDeces(m_Mari));
+            U = CDate::PlusTot(U, PremiereNaissanceEnfant().Retrancher(1, 0, 0));
+            U = CDate::PlusTot(U, PremierDecesEnfant());
+        });
 }
 
 void CUnion::EstimerDate()
