@@ -270,6 +270,8 @@ TEST_F(Fenetre, RenoncerLaisseLaGenealogieChargee)
 
 TEST_F(Fenetre, RienNeJoueNiNeSeDessinePendantLeChargement)
 {
+    // Une date de lecture où, tables remplies, la famille entière serait sur la carte.
+    f->m_dateCourante = InstantDe(1860, 1, 1);
     std::vector<std::string> populations;
     retour.pendantMessage = [&] {
         Bouton(f->m_buttonPlay);
@@ -312,6 +314,21 @@ TEST_F(Fenetre, LectureUnEvenementParTic)
     Tic(*f);
     EXPECT_EQ(f->m_evenementCourant, 3);
     EXPECT_EQ(Ecran(*f), NAISSANCE_YANN);
+}
+
+TEST(FenetreQuitter, ExitFermeLaFenetrePendantLaLecture)
+{
+    RetourEnregistre retour;
+    HorlogeFixe horloge{MAINTENANT};
+    auto* f = new FenetreEssai(KAVREL_DONNEES, retour, horloge);
+    f->Show();
+    Traiter();
+    Bouton(f->m_buttonPlay);
+    ASSERT_TRUE(f->m_timer.IsRunning());
+    Menu(*f, "File", "Exit");
+    // Aucune confirmation : la fenêtre est promise à la destruction.
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(f));
+    Traiter();
 }
 
 TEST(FenetreSansDonnees, SOuvreEtNommeLesFichiersAbsents)
