@@ -2,7 +2,10 @@
 // événements et leurs lieux, puis liens entre enregistrements.
 #include "gedcom/CFichierGedcom.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -37,32 +40,65 @@ struct CLaissesDeCote {
     int enfants = 0;
 };
 
-// Lit tout le fichier ; en cas d'échec, raison contient la raison du système.
-bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string& raison)
+// Le contenu d'un fichier entier. Un fichier ordinaire est projeté en mémoire :
+// ses pages viennent directement du cache du système, sans copie ni tampon à
+// remplir ; tout autre fichier (ou une projection refusée) est lu par blocs.
+class CContenuFichier {
+public:
+    CContenuFichier() = default;
+    CContenuFichier(const CContenuFichier&) = delete;
+    CContenuFichier& operator=(const CContenuFichier&) = delete;
+    ~CContenuFichier()
+    {
+        if (m_projection != MAP_FAILED) munmap(m_projection, m_tailleProjection);
+    }
+
+    // Faux en cas d'échec, raison contenant alors la raison du système.
+    bool Lire(const std::string& chemin, std::string& raison);
+    std::string_view Vue() const
+    {
+        if (m_projection != MAP_FAILED) return {static_cast<const char*>(m_projection), m_tailleProjection};
+        return m_lu;
+    }
+
+private:
+    void* m_projection = MAP_FAILED;
+    std::size_t m_tailleProjection = 0;
+    std::string m_lu;
+};
+
+bool CContenuFichier::Lire(const std::string& chemin, std::string& raison)
 {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
+    const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         raison = std::strerror(errno);
         return false;
     }
-    // Un fichier ordinaire est lu d'un seul coup à sa taille ; le reste (ou ce
-    // qui n'est pas un fichier ordinaire) par blocs.
     struct stat etat {};
-    if (fstat(fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
-        contenu.resize(static_cast<std::size_t>(etat.st_size));
-        contenu.resize(std::fread(contenu.data(), 1, contenu.size(), f));
+    if (fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
+        const auto taille = static_cast<std::size_t>(etat.st_size);
+        void* p = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            madvise(p, taille, MADV_SEQUENTIAL);
+            m_projection = p;
+            m_tailleProjection = taille;
+            close(fd);
+            return true;
+        }
     }
     char tampon[65536];
-    std::size_t lus = 0;
-    while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, lus);
-    const bool erreur = std::ferror(f) != 0;
-    const int numeroErreur = errno;
-    std::fclose(f);
-    if (erreur) {
-        contenu.clear();
-        raison = std::strerror(numeroErreur);
-        return false;
+    ssize_t lus = 0;
+    while ((lus = read(fd, tampon, sizeof tampon)) != 0) {
+        if (lus < 0) {
+            if (errno == EINTR) continue;
+            raison = std::strerror(errno);
+            m_lu.clear();
+            close(fd);
+            return false;
+        }
+        m_lu.append(tampon, static_cast<std::size_t>(lus));
     }
+    close(fd);
     return true;
 }
 
@@ -409,9 +445,9 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
     m_Ansel = false;
     m_Utf8 = false;
 
-    std::string contenu;
+    CContenuFichier contenu;
     std::string raison;
-    if (!LireFichierEntier(chemin, contenu, raison)) {
+    if (!contenu.Lire(chemin, raison)) {
         // Le chemin vient du système, en UTF-8 : il est montré en Windows-1252.
         std::string cheminAffiche = chemin;
         ConvertirUtf8(cheminAffiche);
@@ -420,7 +456,7 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
     }
 
     CLecture lecture(*this, individus, unions, evenements, lieux);
-    lecture.LireLignes(contenu);
+    lecture.LireLignes(contenu.Vue());
     // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
     retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
     lecture.Relier();
