@@ -92,6 +92,8 @@ inline std::unique_ptr<CLectureGedcom> LireContenu(const std::string& contenu)
 {
     const std::string chemin = EcrireGedcomTemporaire(contenu);
     auto lecture = std::make_unique<CLectureGedcom>(chemin);
-    std::filesystem::remove(chemin);
+    std::error_code erreur;
+    std::filesystem::remove(chemin, erreur);
+    std::filesystem::remove(std::filesystem::path(chemin).parent_path(), erreur);  // seulement s'il est vide
     return lecture;
 }
