@@ -2,10 +2,7 @@
 // événements et leurs lieux, puis liens entre enregistrements.
 #include "gedcom/CFichierGedcom.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -39,68 +36,6 @@ struct CLaissesDeCote {
     int famillesPropres = 0;
     int enfants = 0;
 };
-
-// Le contenu d'un fichier entier. Un fichier ordinaire est projeté en mémoire :
-// ses pages viennent directement du cache du système, sans copie ni tampon à
-// remplir ; tout autre fichier (ou une projection refusée) est lu par blocs.
-class CContenuFichier {
-public:
-    CContenuFichier() = default;
-    CContenuFichier(const CContenuFichier&) = delete;
-    CContenuFichier& operator=(const CContenuFichier&) = delete;
-    ~CContenuFichier()
-    {
-        if (m_projection != MAP_FAILED) munmap(m_projection, m_tailleProjection);
-    }
-
-    // Faux en cas d'échec, raison contenant alors la raison du système.
-    bool Lire(const std::string& chemin, std::string& raison);
-    std::string_view Vue() const
-    {
-        if (m_projection != MAP_FAILED) return {static_cast<const char*>(m_projection), m_tailleProjection};
-        return m_lu;
-    }
-
-private:
-    void* m_projection = MAP_FAILED;
-    std::size_t m_tailleProjection = 0;
-    std::string m_lu;
-};
-
-bool CContenuFichier::Lire(const std::string& chemin, std::string& raison)
-{
-    const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        raison = std::strerror(errno);
-        return false;
-    }
-    struct stat etat {};
-    if (fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0) {
-        const auto taille = static_cast<std::size_t>(etat.st_size);
-        void* p = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) {
-            madvise(p, taille, MADV_SEQUENTIAL);
-            m_projection = p;
-            m_tailleProjection = taille;
-            close(fd);
-            return true;
-        }
-    }
-    char tampon[65536];
-    ssize_t lus = 0;
-    while ((lus = read(fd, tampon, sizeof tampon)) != 0) {
-        if (lus < 0) {
-            if (errno == EINTR) continue;
-            raison = std::strerror(errno);
-            m_lu.clear();
-            close(fd);
-            return false;
-        }
-        m_lu.append(tampon, static_cast<std::size_t>(lus));
-    }
-    close(fd);
-    return true;
-}
 
 // Clé d'un lieu : ses dix parties jointes par des virgules. Aucune partie ne
 // contenant de virgule, deux lieux ont la même clé exactement quand leurs dix
@@ -179,6 +114,7 @@ void CLecture::TraiterLigne(std::string_view brute)
     if (EstLigneJeuCaracteres(l)) {
         if (l.valeur == "ANSEL") m_gedcom.m_Ansel = true;
         if (l.valeur == "UTF-8") m_gedcom.m_Utf8 = true;
+        return;
     }
     if (l.niveau > m_niveauSaut) return;
     m_niveauSaut = SANS_LIMITE;
@@ -445,9 +381,9 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
     m_Ansel = false;
     m_Utf8 = false;
 
-    CContenuFichier contenu;
+    std::string contenu;
     std::string raison;
-    if (!contenu.Lire(chemin, raison)) {
+    if (!LireFichierEntier(chemin, contenu, &raison)) {
         // Le chemin vient du système, en UTF-8 : il est montré en Windows-1252.
         std::string cheminAffiche = chemin;
         ConvertirUtf8(cheminAffiche);
@@ -456,7 +392,7 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
     }
 
     CLecture lecture(*this, individus, unions, evenements, lieux);
-    lecture.LireLignes(contenu.Vue());
+    lecture.LireLignes(contenu);
     // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
     retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
     lecture.Relier();

@@ -1,24 +1,36 @@
 #include "records/LectureTexte.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
-bool LireFichierEntier(const std::string& chemin, std::string& contenu)
+bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string* raison)
 {
     contenu.clear();
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return false;
-    char tampon[65536];
-    bool lu = true;
-    for (;;) {
-        const std::size_t n = std::fread(tampon, 1, sizeof tampon, f);
-        contenu.append(tampon, n);
-        if (n < sizeof tampon) {
-            lu = std::ferror(f) == 0;  // un dossier s'ouvre mais ne se lit pas
-            break;
-        }
+    if (f == nullptr) {
+        if (raison != nullptr) *raison = std::strerror(errno);
+        return false;
     }
+    // Un fichier ordinaire est lu d'un seul coup à sa taille ; la boucle prend
+    // ce qui resterait (fichier qui grandit, fichier spécial sans taille).
+    struct stat etat {};
+    if (fstat(fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0)
+        contenu.resize(static_cast<std::size_t>(etat.st_size));
+    std::size_t lus = std::fread(contenu.data(), 1, contenu.size(), f);
+    contenu.resize(lus);
+    bool lu = std::ferror(f) == 0;
+    if (lu) {
+        char tampon[65536];
+        std::size_t n = 0;
+        while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, n);
+        lu = std::ferror(f) == 0;  // un dossier s'ouvre mais ne se lit pas
+    }
+    if (!lu && raison != nullptr) *raison = std::strerror(errno);
     std::fclose(f);
     if (!lu) contenu.clear();
     return lu;

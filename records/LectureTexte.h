@@ -5,8 +5,8 @@
 #include <string_view>
 
 // Lit tout le fichier (octets tels quels). Faux s'il n'a pu être ouvert ou lu ;
-// le contenu est alors vide.
-bool LireFichierEntier(const std::string& chemin, std::string& contenu);
+// le contenu est alors vide et la raison du système est donnée quand on la demande.
+bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string* raison = nullptr);
 
 // Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, la fin de
 // ligne n'en fait pas partie, et la dernière ligne peut n'avoir pas de fin. Un

@@ -131,12 +131,14 @@ TEST(LireGedcom, SansEnteteIndenteLignesVides)
     EXPECT_EQ(louis.m_Naissance->m_Date.m_Date, InstantDe(1799, 11, 9));  // 18 brumaire an VIII
     EXPECT_TRUE(l.gedcom.m_Utf8);
     EXPECT_FALSE(l.gedcom.m_Ansel);
-    // La ligne CHAR ferme la naissance : la date qui la suit ne la touche pas.
+    // La ligne CHAR est notée puis passée : la naissance reste l'événement
+    // courant et la date qui suit la touche.
     const CIndividu& second = l.Individu(1);
     ASSERT_EQ(l.gedcom.m_NbLieux, 1);
     EXPECT_EQ(l.Lieu(0).m_Champs[0], "01 CHARIX");
     EXPECT_EQ(second.m_Naissance->m_Lieu, &l.Lieu(0));
-    EXPECT_EQ(second.m_Naissance->m_Date.m_Qualite, DATE_INCONNUE);
+    EXPECT_EQ(second.m_Naissance->m_Date.m_Qualite, DATE_LE);
+    EXPECT_EQ(second.m_Naissance->m_Date.m_Date, InstantDe(1850, 1, 1));
 }
 
 // Ligne du jeu de caractères : niveau 1, étiquette CHAR, valeur exacte.
