@@ -3,6 +3,8 @@
 // construites en code.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>

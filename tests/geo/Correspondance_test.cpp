@@ -2,6 +2,8 @@
 // INSEE, et lecture des codes entiers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -103,6 +105,12 @@ TEST_P(CorrespondanceParNom, CommuneTrouvee)
     EXPECT_EQ(lieux[0].m_Champs[1], avant);  // le lieu n'est pas modifié
 }
 
+// Nom lisible du cas dans les rapports de test.
+void PrintTo(const CasNom& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
 INSTANTIATE_TEST_SUITE_P(Noms, CorrespondanceParNom, testing::ValuesIn(CAS_NOMS),
                          [](const testing::TestParamInfo<CasNom>& info) { return info.param.nom; });
 
@@ -169,6 +177,12 @@ TEST_P(CorrespondanceParCode, CommuneTrouvee)
         EXPECT_EQ(commune->m_CodeInsee, GetParam().codeAttendu);
         EXPECT_EQ(commune, m_gazetteer.m_villes.Chercher(GetParam().codeAttendu));  // une ligne de m_villes
     }
+}
+
+// Nom lisible du cas dans les rapports de test.
+void PrintTo(const CasCode& c, std::ostream* os)
+{
+    *os << c.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CorrespondanceParCode, testing::ValuesIn(CAS_CODES),

@@ -1,6 +1,8 @@
 // Forme normale des noms de communes (octets Windows-1252).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "geo/Normalisation.h"
@@ -38,6 +40,12 @@ TEST_P(Normalisation, FormeNormale)
     std::string& rendu = Normaliser(texte);
     EXPECT_EQ(&rendu, &texte);  // la chaîne est modifiée sur place
     EXPECT_EQ(texte, GetParam().attendu);
+}
+
+// Nom lisible du cas dans les rapports de test.
+void PrintTo(const CasNormalisation& c, std::ostream* os)
+{
+    *os << c.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, Normalisation, testing::ValuesIn(CAS_NORMALISATION),

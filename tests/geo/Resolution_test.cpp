@@ -2,6 +2,8 @@
 // indéterminés (LieuxIndetermines.txt).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/CDate.h"
 
 namespace {
@@ -51,6 +53,11 @@ TEST(Calendrier, InstantInconnuEstLePremierJanvierDeLAnZero)
 struct CasDecalage {
     int a, m, j, da, dm, dj, ra, rm, rj;
 };
+
+void PrintTo(const CasDecalage& c, std::ostream* os)
+{
+    *os << c.a << '-' << c.m << '-' << c.j << " + (" << c.da << ", " << c.dm << ", " << c.dj << ')';
+}
 
 class Decalage : public ::testing::TestWithParam<CasDecalage> {};
 
