@@ -1,0 +1,124 @@
+// Mesure du dessin complet de la carte par wxWidgets : la généalogie
+// synthétique de 60 000 individus, chargée comme par la fenêtre, dessinée avec
+// les quatre cases cochées dans un tampon hors écran de la taille du panneau,
+// comme le fait le gestionnaire de peinture. À lancer sous xvfb-run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/Carte.h"
+#include "app/wx/SurfaceDessinWx.h"
+#include "ports/Horloge.h"
+
+namespace {
+
+class RetourSilencieux : public Retour {
+public:
+    void Statut(const std::string&) override {}
+    void Occupe(bool) override {}
+    void Message(const std::string&, const std::string&, IconeMessage) override {}
+};
+
+// Le fichier de 60 000 individus : KAVREL_BENCH_GEDCOM/synthetique-60000.ged
+// s'il existe, sinon produit par le générateur (graine 42).
+std::string FichierSynthetique()
+{
+    if (const char* dossier = std::getenv("KAVREL_BENCH_GEDCOM"); dossier != nullptr && *dossier != '\0')
+        return (std::filesystem::path(dossier) / "synthetique-60000.ged").string();
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "kavrel-bench-fenetre";
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "synthetique-60000.ged").string();
+    if (!std::filesystem::exists(chemin)) {
+        const std::string commande = std::string("python3 \"") + KAVREL_SOURCES +
+                                     "/tools/generer_gedcom.py\" 60000 --graine 42 -o \"" + chemin + "\"";
+        if (std::system(commande.c_str()) != 0) return {};
+    }
+    return chemin;
+}
+
+struct CContexte {
+    RetourSilencieux retour;
+    HorlogeFixe horloge{InstantDe(2026, 1, 1)};
+    std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
+    bool pret = false;
+};
+
+CContexte& Contexte()
+{
+    static CContexte contexte;
+    if (!contexte.pret) {
+        contexte.pret = contexte.session->Charger(KAVREL_DONNEES).empty() &&
+                        contexte.session->ChargerFichier(FichierSynthetique()).issue == IssueChargement::Termine;
+    }
+    return contexte;
+}
+
+// Dessin de toute la carte à une date donnée (année en argument), vue de
+// départ (zoom 0,5) ou zoomée, dans un panneau de 1600 × 900 pixels.
+void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double decalageY, bool cases = true)
+{
+    CContexte& c = Contexte();
+    if (!c.pret) {
+        etat.SkipWithError("répertoire ou fichier synthétique indisponible");
+        return;
+    }
+    c.session->m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
+    c.session->m_zoom = zoom;
+    c.session->m_decalageX = decalageX;
+    c.session->m_decalageY = decalageY;
+    wxBitmap tampon(1600, 900);
+    wxMemoryDC dc(tampon);
+    wxBitmap repere;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.departements = cases;
+    int population = 0;
+    for (auto _ : etat) {
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere);
+        population = DessinerCarte(*c.session, surface, options);
+        benchmark::DoNotOptimize(population);
+    }
+    etat.counters["population"] = population;
+    etat.counters["communes"] = static_cast<double>(c.session->m_communesSurCarte.size());
+}
+
+void BM_DessinFenetre_France(benchmark::State& etat)
+{
+    DessinComplet(etat, 0.5, 0, 0);
+}
+BENCHMARK(BM_DessinFenetre_France)->Arg(1800)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+void BM_DessinFenetre_Zoom(benchmark::State& etat)
+{
+    DessinComplet(etat, 2.0, 200, 200);
+}
+BENCHMARK(BM_DessinFenetre_Zoom)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// Cases décochées : contours, noms et croix des communes seulement.
+void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)
+{
+    DessinComplet(etat, 0.5, 0, 0, false);
+}
+BENCHMARK(BM_DessinFenetre_CasesDecochees)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // Une application graphique sans fenêtre : GTK et l'affichage sont prêts.
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
