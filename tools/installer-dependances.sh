@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwxgtk3.2-dev
+    libwxgtk3.2-dev libpango1.0-dev
     xvfb xauth xfonts-base imagemagick
 )
 

@@ -288,7 +288,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     wxAutoBufferedPaintDC dc(m_panelCarte);
-    SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix);
+    SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes);
     COptionsCarte options;
     options.familles = m_checkFamilles->IsChecked();
     options.enfants = m_checkEnfants->IsChecked();

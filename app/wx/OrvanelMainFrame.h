@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/wx/CacheTextes.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/RetourFenetre.h"
 
@@ -36,6 +37,8 @@ public:
 
     wxTimer m_timer;
     wxBitmap m_bitmapCroix;
+    // Les étiquettes déjà mises en page, réutilisées d'un dessin à l'autre.
+    CCacheTextes m_cacheTextes;
 
 protected:
     // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.

@@ -2,8 +2,10 @@
 
 #include <wx/brush.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
+#include "app/wx/CacheTextes.h"
 #include "app/wx/TextesFenetre.h"
 
 namespace {
@@ -13,16 +15,43 @@ wxColour VersWx(Couleur c)
     return wxColour(c.r, c.g, c.b, c.a);
 }
 
+// Le contexte cairo sur lequel wx dessine ce DC (wxGTK 3 : tous les DC de la
+// fenêtre et les DC mémoire), ou nul quand le rendu passe par autre chose.
+void* ContexteCairo(wxDC& dc)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc == nullptr || gc->GetRenderer() == nullptr || gc->GetRenderer()->GetName() != "cairo") return nullptr;
+    return gc->GetNativeContext();
+}
+
 }  // namespace
 
-SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere)
-    : m_dc(dc), m_fond(fond), m_repere(repere)
+SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache)
+    : m_dc(dc), m_fond(fond), m_repere(repere), m_cache(cache)
 {
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    if (m_cache != nullptr) {
+        m_cairo = ContexteCairo(m_dc);
+        m_cache->CommencerDessin();
+    }
+}
+
+SurfaceDessinWx::~SurfaceDessinWx()
+{
+    RepereEcran();
+}
+
+void SurfaceDessinWx::RepereEcran()
+{
+    if (!m_repereContours) return;
+    m_dc.SetUserScale(1, 1);
+    m_dc.SetLogicalOrigin(0, 0);
+    m_repereContours = false;
 }
 
 void SurfaceDessinWx::Effacer()
 {
+    RepereEcran();
     m_dc.SetBackground(wxBrush(m_fond));
     m_dc.Clear();
 }
@@ -35,19 +64,35 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
     for (int i = 0; i < nb; ++i) m_points[i] = wxPoint(points[i].x, points[i].y);
     // Les contours sont en unités de carte : l'échelle et l'origine du contexte
     // les portent à l'écran ; le crayon reste celui par défaut du contexte.
-    m_dc.SetUserScale(echelle, echelle);
-    m_dc.SetLogicalOrigin(origineX, origineY);
-    m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
-    m_dc.SetPen(*wxBLACK_PEN);
+    if (!m_repereContours || echelle != m_echelle || origineX != m_origineX || origineY != m_origineY) {
+        m_dc.SetUserScale(echelle, echelle);
+        m_dc.SetLogicalOrigin(origineX, origineY);
+        m_repereContours = true;
+        m_echelle = echelle;
+        m_origineX = origineX;
+        m_origineY = origineY;
+    }
+    if (!m_brosseChoisie || !(remplissage == m_brosse)) {
+        m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
+        m_brosseChoisie = true;
+        m_brosse = remplissage;
+    }
+    if (m_crayon != Crayon::Noir) {
+        m_dc.SetPen(*wxBLACK_PEN);
+        m_crayon = Crayon::Noir;
+    }
     m_dc.DrawPolygon(nb, m_points.data(), 0, 0, wxODDEVEN_RULE);
-    m_dc.SetUserScale(1, 1);
-    m_dc.SetLogicalOrigin(0, 0);
 }
 
 void SurfaceDessinWx::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
 {
     // Une taille nulle ou négative (carte très réduite) ne se voit pas.
     if (taillePoints < 1 || texte.empty()) return;
+    RepereEcran();
+    if (m_cairo != nullptr) {
+        m_cache->Dessiner(m_cairo, texte, x, y, taillePoints, couleur.r, couleur.g, couleur.b, couleur.a);
+        return;
+    }
     if (taillePoints != m_taillePolice) {
         m_dc.SetFont(wxFont(taillePoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
         m_taillePolice = taillePoints;
@@ -58,13 +103,21 @@ void SurfaceDessinWx::Texte(const std::string& texte, int x, int y, Couleur coul
 
 void SurfaceDessinWx::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur)
 {
-    m_dc.SetPen(wxPen(VersWx(couleur), epaisseur));
+    RepereEcran();
+    if (m_crayon != Crayon::Couleur || !(couleur == m_couleurCrayon) || epaisseur != m_epaisseurCrayon) {
+        m_dc.SetPen(wxPen(VersWx(couleur), epaisseur));
+        m_crayon = Crayon::Couleur;
+        m_couleurCrayon = couleur;
+        m_epaisseurCrayon = epaisseur;
+    }
     m_dc.DrawLine(x1, y1, x2, y2);
 }
 
 void SurfaceDessinWx::Repere(int x, int y)
 {
-    if (m_repere.IsOk()) m_dc.DrawBitmap(m_repere, x, y, true);
+    RepereEcran();
+    // L'image est posée telle quelle, sans son masque.
+    if (m_repere.IsOk()) m_dc.DrawBitmap(m_repere, x, y, false);
 }
 
 int SurfaceDessinWx::Largeur() const

@@ -8,11 +8,16 @@
 
 #include "ports/SurfaceDessin.h"
 
+class CCacheTextes;
+
 class SurfaceDessinWx : public SurfaceDessin {
 public:
     // fond : couleur d'effacement ; repere : l'image des communes marquées
-    // (invalide : aucun repère n'est dessiné).
-    SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere);
+    // (invalide : aucun repère n'est dessiné). cache : les mises en page des
+    // étiquettes gardées d'un dessin à l'autre ; sans cache, ou quand le
+    // contexte n'est pas dessiné par cairo, chaque texte passe par DrawText.
+    SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache = nullptr);
+    ~SurfaceDessinWx() override;
 
     void Effacer() override;
     void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
@@ -24,9 +29,26 @@ public:
     int Hauteur() const override;
 
 private:
+    // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone
+    // l'a laissé dans le repère des contours.
+    void RepereEcran();
+
     wxDC& m_dc;
     wxColour m_fond;
     const wxBitmap& m_repere;
+    CCacheTextes* m_cache;
+    void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
-    int m_taillePolice = -1;        // police courante du contexte
+    int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)
+    // Repère des contours en vigueur sur le contexte : les polygones se suivent
+    // avec la même échelle et la même origine, inutile de la défaire entre deux.
+    bool m_repereContours = false;
+    double m_echelle = 1;
+    int m_origineX = 0, m_origineY = 0;
+    // Brosse et crayon en vigueur : wx refait un objet cairo à chaque choix.
+    bool m_brosseChoisie = false;
+    Couleur m_brosse;
+    enum class Crayon { Inconnu, Noir, Couleur } m_crayon = Crayon::Inconnu;
+    Couleur m_couleurCrayon;
+    int m_epaisseurCrayon = 0;
 };

@@ -16,6 +16,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/wx/CacheTextes.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "ports/Horloge.h"
 
@@ -80,13 +81,16 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     wxBitmap repere;
     COptionsCarte options;
     options.familles = options.enfants = options.isoles = options.departements = cases;
+    // Le cache des étiquettes survit aux dessins, comme celui de la fenêtre.
+    CCacheTextes cache;
     int population = 0;
     for (auto _ : etat) {
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere);
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache);
         population = DessinerCarte(*c.session, surface, options);
         benchmark::DoNotOptimize(population);
     }
     etat.counters["population"] = population;
+    etat.counters["etiquettes"] = static_cast<double>(cache.NbEntrees());
     etat.counters["communes"] = static_cast<double>(c.session->m_communesSurCarte.size());
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// Mises en page des étiquettes de la carte, gardées d'un dessin à l'autre.
+//
+// Chaque étiquette (nom, date, commune…) est mise en forme par pango : choix
+// des glyphes, crénage, repli sur une autre police pour un caractère absent.
+// Ce travail dépend seulement du texte et de la taille de la police ; la carte
+// redessine les mêmes milliers d'étiquettes à chaque mouvement de la souris et
+// à chaque événement joué, il est donc fait une fois et réutilisé. Le cache
+// appartient au contrôleur de la fenêtre et survit aux dessins ; la surface de
+// dessin wx le consulte.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class CCacheTextes {
+public:
+    // Au-delà de maxEntrees mises en page, le cache est vidé d'un coup : la
+    // mémoire reste bornée même quand la lecture fait défiler des siècles
+    // d'étiquettes différentes.
+    explicit CCacheTextes(std::size_t maxEntrees = 40000);
+    ~CCacheTextes();
+    CCacheTextes(const CCacheTextes&) = delete;
+    CCacheTextes& operator=(const CCacheTextes&) = delete;
+
+    // Dessine texte (Windows-1252) en (x, y) dans le repère courant du contexte
+    // cairo natif, comme le ferait wxDC::DrawText avec la police par défaut de
+    // la boîte à outils à taillePoints points : même mise en page, même
+    // position, même couleur (composantes 0..255), fond transparent.
+    void Dessiner(void* contexteCairo, const std::string& texte, int x, int y, int taillePoints, unsigned char r,
+                  unsigned char g, unsigned char b, unsigned char a);
+
+    // À appeler au début de chaque dessin : le contexte cairo du dessin
+    // précédent n'existe plus, ses réglages de rendu (lissage, repère) seront
+    // relus au premier texte.
+    void CommencerDessin();
+
+    // Nombre de mises en page gardées.
+    std::size_t NbEntrees() const;
+    // Nombre de fois où le cache a été vidé pour rester dans sa borne.
+    std::size_t NbVidages() const;
+    void Vider();
+
+private:
+    struct CDonnees;
+    std::unique_ptr<CDonnees> m_donnees;
+};
