@@ -1,0 +1,163 @@
+// Le dessin de la carte par la surface wx : avec le cache des étiquettes,
+// l'image est exactement celle que donne le dessin de chaque texte par
+// wxDC::DrawText ; l'image de repère est posée sans son masque.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/Carte.h"
+#include "app/wx/CacheTextes.h"
+#include "app/wx/SurfaceDessinWx.h"
+#include "ports/Horloge.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RetourMuet : public Retour {
+public:
+    void Statut(const std::string&) override {}
+    void Occupe(bool) override {}
+    void Message(const std::string&, const std::string&, IconeMessage) override {}
+};
+
+const wxColour FOND(233, 224, 214);
+
+// La petite famille de Quimper chargée par le vrai enchaînement, depuis une
+// copie dans un dossier temporaire (le chargement y écrit ses rapports).
+class DessinCarte : public ::testing::Test {
+protected:
+    RetourMuet retour;
+    HorlogeFixe horloge{InstantDe(2026, 1, 1)};
+    std::unique_ptr<CSessionKavrel> session;
+    fs::path dossier;
+
+    void SetUp() override
+    {
+        dossier = fs::temp_directory_path() / ("kavrel-dessin-" + std::to_string(::getpid()));
+        fs::create_directories(dossier);
+        fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "famille_quimper.ged", dossier / "famille_quimper.ged",
+                      fs::copy_options::overwrite_existing);
+        session = std::make_unique<CSessionKavrel>(retour, horloge);
+        ASSERT_TRUE(session->Charger(KAVREL_DONNEES).empty());
+        ASSERT_EQ(session->ChargerFichier((dossier / "famille_quimper.ged").string()).issue, IssueChargement::Termine);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    // La carte dessinée dans une image de la taille d'un panneau.
+    wxImage Dessiner(const COptionsCarte& options, CCacheTextes* cache, const wxBitmap& repere = wxBitmap())
+    {
+        wxBitmap tampon(900, 700);
+        {
+            wxMemoryDC dc(tampon);
+            SurfaceDessinWx surface(dc, FOND, repere, cache);
+            DessinerCarte(*session, surface, options);
+        }
+        return tampon.ConvertToImage();
+    }
+};
+
+// Pixels différents entre deux images de même taille, et le plus grand écart
+// d'une composante : pour dire en quoi elles diffèrent quand elles diffèrent.
+struct CEcart {
+    long pixels = 0;
+    int maxComposante = 0;
+};
+
+CEcart Comparer(const wxImage& a, const wxImage& b)
+{
+    CEcart e;
+    const unsigned char* pa = a.GetData();
+    const unsigned char* pb = b.GetData();
+    for (long i = 0; i < static_cast<long>(a.GetWidth()) * a.GetHeight(); ++i) {
+        int m = 0;
+        for (int k = 0; k < 3; ++k) m = std::max(m, std::abs(pa[3 * i + k] - pb[3 * i + k]));
+        if (m > 0) ++e.pixels;
+        e.maxComposante = std::max(e.maxComposante, m);
+    }
+    return e;
+}
+
+struct CScene {
+    const char* nom;
+    int annee;
+    double zoom, decalageX, decalageY;
+    std::size_t maxEntrees;  // borne du cache
+};
+
+const CScene SCENES[] = {
+    {"France1860", 1860, 0.5, 0, 0, 40000},
+    // Zoom fort : noms des départements en grand, étiquettes de Quimper à l'écran.
+    {"Bretagne1860", 1860, 4.0, 50, 280, 40000},
+    // Peu de place dans le cache : il se vide en cours de dessin.
+    {"CachePetit", 1860, 2.0, 0, 150, 7},
+};
+
+class DessinCarteScenes : public DessinCarte, public ::testing::WithParamInterface<CScene> {};
+
+TEST_P(DessinCarteScenes, LeCacheDonneLaMemeImageQueDrawText)
+{
+    const CScene& s = GetParam();
+    session->m_dateCourante = InstantDe(s.annee, 6, 1);
+    session->m_zoom = s.zoom;
+    session->m_decalageX = s.decalageX;
+    session->m_decalageY = s.decalageY;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.departements = true;
+
+    const wxImage reference = Dessiner(options, nullptr);
+    CCacheTextes cache(s.maxEntrees);
+    const wxImage premier = Dessiner(options, &cache);
+    ASSERT_GT(cache.NbEntrees(), 0u) << "le contexte de dessin n'a pas de cairo : le cache n'a pas servi";
+    // Deuxième dessin : les étiquettes sortent du cache.
+    const wxImage second = Dessiner(options, &cache);
+
+    // Le fond seul ne prouverait rien : la carte a bien du texte et des contours.
+    EXPECT_GT(Comparer(reference, Dessiner(COptionsCarte{.contoursSeulement = true}, nullptr)).pixels, 1000);
+    for (const wxImage* image : {&premier, &second}) {
+        const CEcart e = Comparer(reference, *image);
+        EXPECT_EQ(e.pixels, 0) << "écart maximal " << e.maxComposante;
+    }
+    EXPECT_LE(cache.NbEntrees(), s.maxEntrees);
+    if (s.maxEntrees < 10) EXPECT_GT(cache.NbVidages(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DessinCarteScenes, ::testing::ValuesIn(SCENES),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Une personne marquée : sa commune reçoit l'image de repère, posée telle
+// quelle même là où son masque la déclarerait transparente.
+TEST_F(DessinCarte, LeRepereEstPoseSansSonMasque)
+{
+    session->m_dateCourante = InstantDe(1860, 6, 1);
+    session->m_zoom = 4.0;
+    session->m_decalageX = 50;
+    session->m_decalageY = 280;
+    int marques = 0;
+    for (int i = 0; i < session->m_NbIndividus; ++i) {
+        session->m_individus[i].m_Marque = true;
+        ++marques;
+    }
+    ASSERT_GT(marques, 0);
+    wxImage croix(10, 10);
+    croix.SetRGB(wxRect(0, 0, 10, 10), 0, 200, 0);
+    wxBitmap repere(croix);
+    repere.SetMask(new wxMask(repere, wxColour(0, 200, 0)));  // tout transparent pour le masque
+    CCacheTextes cache;
+    const wxImage image = Dessiner(COptionsCarte{}, &cache, repere);
+    long verts = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 200 && image.GetBlue(x, y) == 0) ++verts;
+    EXPECT_GE(verts, 100) << "le repère de 10 × 10 pixels n'est pas posé en entier";
+}
+
+}  // namespace
