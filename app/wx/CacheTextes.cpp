@@ -1,5 +1,7 @@
 #include "app/wx/CacheTextes.h"
 
+#include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include <cairo.h>
@@ -9,6 +11,20 @@
 #include <wx/fontutil.h>
 
 #include "app/wx/TextesFenetre.h"
+
+namespace {
+
+// Une étiquette gardée : sa mise en page pango, et, pour les surfaces images,
+// le masque de ses glyphes (la couverture de chaque pixel, 0 à 255), prêt à
+// être peint de la couleur de l'étiquette.
+struct CEntree {
+    PangoLayout* miseEnPage = nullptr;
+    cairo_surface_t* masque = nullptr;  // A8, ou nul
+    int dx = 0, dy = 0;                 // coin du masque par rapport au point du texte
+    bool sansMasque = false;            // lissage par sous-pixels : couleur par composante
+};
+
+}  // namespace
 
 struct CCacheTextes::CDonnees {
     std::size_t maxEntrees = 0;
@@ -25,13 +41,19 @@ struct CCacheTextes::CDonnees {
     std::unordered_map<int, wxFont> polices;
     // Clé : les quatre octets de la taille suivis des octets Windows-1252 du
     // texte.
-    std::unordered_map<std::string, PangoLayout*> miseEnPages;
+    std::unordered_map<std::string, CEntree> entrees;
     std::string cle;  // réutilisée d'un appel à l'autre
+    std::size_t maxOctets = 0;
+    std::size_t octetsMasques = 0;  // pixels des masques gardés
 
     void Vider()
     {
-        for (auto& [texte, miseEnPage] : miseEnPages) g_object_unref(miseEnPage);
-        miseEnPages.clear();
+        for (auto& [texte, entree] : entrees) {
+            if (entree.miseEnPage != nullptr) g_object_unref(entree.miseEnPage);
+            if (entree.masque != nullptr) cairo_surface_destroy(entree.masque);
+        }
+        entrees.clear();
+        octetsMasques = 0;
     }
 
     // Relit les réglages de rendu du contexte cairo quand ils ont changé : le
@@ -79,15 +101,8 @@ struct CCacheTextes::CDonnees {
         return it->second;
     }
 
-    PangoLayout* MiseEnPage(const std::string& texte, int taillePoints)
+    PangoLayout* NouvelleMiseEnPage(const std::string& texte, int taillePoints)
     {
-        cle.assign(reinterpret_cast<const char*>(&taillePoints), sizeof taillePoints);
-        cle.append(texte);
-        if (auto it = miseEnPages.find(cle); it != miseEnPages.end()) return it->second;
-        if (miseEnPages.size() >= maxEntrees) {
-            Vider();
-            ++nbVidages;
-        }
         // Les mêmes appels, dans le même ordre, que le dessin de texte de wx
         // sur cairo : police, texte en UTF-8, attributs propres à la police.
         const wxFont& police = Police(taillePoints);
@@ -97,14 +112,84 @@ struct CCacheTextes::CDonnees {
         const wxCharBuffer utf8 = DepuisCp1252(texte).utf8_str();
         pango_layout_set_text(miseEnPage, utf8.data(), static_cast<int>(utf8.length()));
         police.GTKSetPangoAttrs(miseEnPage);
-        miseEnPages.emplace(cle, miseEnPage);
         return miseEnPage;
+    }
+
+    CEntree& Entree(const std::string& texte, int taillePoints)
+    {
+        cle.assign(reinterpret_cast<const char*>(&taillePoints), sizeof taillePoints);
+        cle.append(texte);
+        if (auto it = entrees.find(cle); it != entrees.end()) return it->second;
+        if (entrees.size() >= maxEntrees || octetsMasques >= maxOctets) {
+            Vider();
+            ++nbVidages;
+        }
+        CEntree& entree = entrees[cle];
+        entree.miseEnPage = NouvelleMiseEnPage(texte, taillePoints);
+        return entree;
+    }
+
+    // Dessine la mise en page une fois, en blanc opaque sur une image
+    // transparente, au même décalage entier qu'à l'écran : les glyphes tombent
+    // sur les mêmes pixels avec la même couverture. Cairo peint ensuite ce
+    // masque de la couleur voulue par la même opération (source sur
+    // destination à travers la couverture) que pour les glyphes eux-mêmes.
+    // Si les glyphes ne sont pas gris (lissage par sous-pixels), le masque
+    // perdrait les couleurs : l'étiquette reste dessinée par pango.
+    void CreerMasque(CEntree& entree)
+    {
+        PangoRectangle encre, logique;
+        pango_layout_get_pixel_extents(entree.miseEnPage, &encre, &logique);
+        // Marge pour le lissage au bord de l'encre.
+        const int marge = 2;
+        entree.dx = encre.x - marge;
+        entree.dy = encre.y - marge;
+        const int largeur = encre.width + 2 * marge, hauteur = encre.height + 2 * marge;
+        if (encre.width <= 0 || encre.height <= 0) {
+            entree.masque = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);  // rien à peindre
+            return;
+        }
+        cairo_surface_t* couleurs = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, largeur, hauteur);
+        cairo_t* cr = cairo_create(couleurs);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_move_to(cr, -entree.dx, -entree.dy);
+        pango_cairo_show_layout(cr, entree.miseEnPage);
+        cairo_destroy(cr);
+        cairo_surface_flush(couleurs);
+        cairo_surface_t* masque = cairo_image_surface_create(CAIRO_FORMAT_A8, largeur, hauteur);
+        const unsigned char* source = cairo_image_surface_get_data(couleurs);
+        const int pasSource = cairo_image_surface_get_stride(couleurs);
+        unsigned char* cible = cairo_image_surface_get_data(masque);
+        const int pasCible = cairo_image_surface_get_stride(masque);
+        bool gris = true;
+        for (int y = 0; y < hauteur && gris; ++y) {
+            const auto* ligne = reinterpret_cast<const std::uint32_t*>(source + y * pasSource);
+            for (int x = 0; x < largeur; ++x) {
+                const std::uint32_t p = ligne[x];
+                const unsigned a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (r != a || g != a || b != a) {
+                    gris = false;
+                    break;
+                }
+                cible[y * pasCible + x] = static_cast<unsigned char>(a);
+            }
+        }
+        cairo_surface_destroy(couleurs);
+        if (!gris) {
+            cairo_surface_destroy(masque);
+            entree.sansMasque = true;
+            return;
+        }
+        cairo_surface_mark_dirty(masque);
+        entree.masque = masque;
+        octetsMasques += static_cast<std::size_t>(pasCible) * hauteur;
     }
 };
 
-CCacheTextes::CCacheTextes(std::size_t maxEntrees) : m_donnees(std::make_unique<CDonnees>())
+CCacheTextes::CCacheTextes(std::size_t maxEntrees, std::size_t maxOctets) : m_donnees(std::make_unique<CDonnees>())
 {
     m_donnees->maxEntrees = maxEntrees < 1 ? 1 : maxEntrees;
+    m_donnees->maxOctets = maxOctets;
 }
 
 CCacheTextes::~CCacheTextes()
@@ -124,15 +209,29 @@ void CCacheTextes::Dessiner(void* contexteCairo, const std::string& texte, int x
 {
     cairo_t* cr = static_cast<cairo_t*>(contexteCairo);
     m_donnees->Accorder(cr);
-    PangoLayout* miseEnPage = m_donnees->MiseEnPage(texte, taillePoints);
+    CEntree& entree = m_donnees->Entree(texte, taillePoints);
     cairo_set_source_rgba(cr, r / 255.0, g / 255.0, b / 255.0, a / 255.0);
+    // Le masque ne vaut que sur une image, sans échelle ni rotation, à un
+    // décalage entier : les glyphes y tombent alors sur des pixels entiers.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool surImage = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && m.xx == 1 &&
+                          m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+                          m.y0 == std::floor(m.y0);
+    if (surImage && !entree.sansMasque) {
+        if (entree.masque == nullptr) m_donnees->CreerMasque(entree);
+        if (entree.masque != nullptr) {
+            cairo_mask_surface(cr, entree.masque, x + entree.dx, y + entree.dy);
+            return;
+        }
+    }
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, miseEnPage);
+    pango_cairo_show_layout(cr, entree.miseEnPage);
 }
 
 std::size_t CCacheTextes::NbEntrees() const
 {
-    return m_donnees->miseEnPages.size();
+    return m_donnees->entrees.size();
 }
 
 std::size_t CCacheTextes::NbVidages() const
@@ -143,4 +242,9 @@ std::size_t CCacheTextes::NbVidages() const
 void CCacheTextes::Vider()
 {
     m_donnees->Vider();
+}
+
+std::size_t CCacheTextes::NbOctetsMasques() const
+{
+    return m_donnees->octetsMasques;
 }

@@ -14,10 +14,10 @@
 
 class CCacheTextes {
 public:
-    // Au-delà de maxEntrees mises en page, le cache est vidé d'un coup : la
-    // mémoire reste bornée même quand la lecture fait défiler des siècles
-    // d'étiquettes différentes.
-    explicit CCacheTextes(std::size_t maxEntrees = 40000);
+    // Au-delà de maxEntrees étiquettes ou de maxOctets de masques, le cache
+    // est vidé d'un coup : la mémoire reste bornée même quand la lecture fait
+    // défiler des siècles d'étiquettes différentes.
+    explicit CCacheTextes(std::size_t maxEntrees = 40000, std::size_t maxOctets = 64u << 20);
     ~CCacheTextes();
     CCacheTextes(const CCacheTextes&) = delete;
     CCacheTextes& operator=(const CCacheTextes&) = delete;
@@ -36,6 +36,8 @@ public:
 
     // Nombre de mises en page gardées.
     std::size_t NbEntrees() const;
+    // Octets des masques d'étiquettes gardés (sans les mises en page pango).
+    std::size_t NbOctetsMasques() const;
     // Nombre de fois où le cache a été vidé pour rester dans sa borne.
     std::size_t NbVidages() const;
     void Vider();

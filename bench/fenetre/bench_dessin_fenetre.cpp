@@ -50,6 +50,7 @@ struct CContexte {
     RetourSilencieux retour;
     HorlogeFixe horloge{InstantDe(2026, 1, 1)};
     std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
+    CCacheTextes cache;
     bool pret = false;
 };
 
@@ -81,8 +82,14 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     wxBitmap repere;
     COptionsCarte options;
     options.familles = options.enfants = options.isoles = options.departements = cases;
-    // Le cache des étiquettes survit aux dessins, comme celui de la fenêtre.
-    CCacheTextes cache;
+    // Le cache des étiquettes survit aux dessins, comme celui de la fenêtre :
+    // on mesure le dessin d'une carte déjà montrée (glisser, survoler, cocher
+    // une case), après un premier dessin non compté qui remplit le cache.
+    CCacheTextes& cache = c.cache;
+    {
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache);
+        DessinerCarte(*c.session, surface, options);
+    }
     int population = 0;
     for (auto _ : etat) {
         SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache);
@@ -91,6 +98,7 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     }
     etat.counters["population"] = population;
     etat.counters["etiquettes"] = static_cast<double>(cache.NbEntrees());
+    etat.counters["masques_Mo"] = static_cast<double>(cache.NbOctetsMasques()) / (1 << 20);
     etat.counters["communes"] = static_cast<double>(c.session->m_communesSurCarte.size());
 }
 

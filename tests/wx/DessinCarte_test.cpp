@@ -117,6 +117,8 @@ TEST_P(DessinCarteScenes, LeCacheDonneLaMemeImageQueDrawText)
     CCacheTextes cache(s.maxEntrees);
     const wxImage premier = Dessiner(options, &cache);
     ASSERT_GT(cache.NbEntrees(), 0u) << "le contexte de dessin n'a pas de cairo : le cache n'a pas servi";
+    // Sur une image, les étiquettes sont peintes par leurs masques.
+    EXPECT_GT(cache.NbOctetsMasques(), 0u);
     // Deuxième dessin : les étiquettes sortent du cache.
     const wxImage second = Dessiner(options, &cache);
 
