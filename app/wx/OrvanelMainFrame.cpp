@@ -2,6 +2,8 @@
 // contrôles, fait un appel au noyau et recopie le résultat dans la fenêtre.
 #include "app/wx/OrvanelMainFrame.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -287,7 +289,10 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
-    wxAutoBufferedPaintDC dc(m_panelCarte);
+    const wxSize taille = m_panelCarte->GetClientSize();
+    if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
+        m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
+    wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes);
     COptionsCarte options;
     options.familles = m_checkFamilles->IsChecked();

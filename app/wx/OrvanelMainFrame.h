@@ -39,6 +39,10 @@ public:
     wxBitmap m_bitmapCroix;
     // Les étiquettes déjà mises en page, réutilisées d'un dessin à l'autre.
     CCacheTextes m_cacheTextes;
+    // Image de la taille du panneau où la carte est dessinée avant d'être
+    // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
+    // par leurs masques gardés.
+    wxBitmap m_tamponCarte;
 
 protected:
     // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.
