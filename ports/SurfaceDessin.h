@@ -30,6 +30,13 @@ public:
     virtual void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) = 0;
     // L'image de repère, coin haut gauche en (x, y).
     virtual void Repere(int x, int y) = 0;
+    // Les contours des départements se dessinent entre ces deux appels, juste
+    // après l'effacement ; pour une même échelle et une même origine, ils
+    // donnent toujours la même image, qu'une surface peut garder. DebutContours
+    // rend vrai quand la surface a reposé l'image gardée : les polygones ne
+    // sont alors pas envoyés, ni FinContours appelé.
+    virtual bool DebutContours(double /*echelle*/, int /*origineX*/, int /*origineY*/) { return false; }
+    virtual void FinContours() {}
     // Taille de la surface en pixels : le dessin ne lui envoie pas ce qui tombe
     // entièrement au-dehors (l'image reste la même). Par défaut, sans limite.
     virtual int Largeur() const { return 1 << 30; }

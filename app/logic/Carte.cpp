@@ -152,6 +152,7 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
+        if (surface.DebutContours(z, ox, oy)) return;
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
             const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
@@ -169,6 +170,7 @@ private:
                 continue;
             surface.Polygone(contour.m_Points, nb, z, ox, oy, COULEUR_DEPARTEMENT);
         }
+        surface.FinContours();
     }
 
     // Nom de chaque département au chef-lieu de son entrée.

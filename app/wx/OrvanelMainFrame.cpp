@@ -293,7 +293,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
-    SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes);
+    SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
     COptionsCarte options;
     options.familles = m_checkFamilles->IsChecked();
     options.enfants = m_checkEnfants->IsChecked();

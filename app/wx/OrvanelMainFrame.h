@@ -9,6 +9,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/wx/CacheTextes.h"
+#include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/RetourFenetre.h"
 
@@ -39,6 +40,7 @@ public:
     wxBitmap m_bitmapCroix;
     // Les étiquettes déjà mises en page, réutilisées d'un dessin à l'autre.
     CCacheTextes m_cacheTextes;
+    CFondCarte m_fondCarte;  // fond et contours de la dernière vue dessinée
     // Image de la taille du panneau où la carte est dessinée avant d'être
     // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
     // par leurs masques gardés.

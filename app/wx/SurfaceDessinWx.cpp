@@ -1,11 +1,13 @@
 #include "app/wx/SurfaceDessinWx.h"
 
 #include <wx/brush.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include "app/wx/CacheTextes.h"
+#include "app/wx/FondCarte.h"
 #include "app/wx/TextesFenetre.h"
 
 namespace {
@@ -26,8 +28,9 @@ void* ContexteCairo(wxDC& dc)
 
 }  // namespace
 
-SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache)
-    : m_dc(dc), m_fond(fond), m_repere(repere), m_cache(cache)
+SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache,
+                                 CFondCarte* fondCarte)
+    : m_dc(dc), m_fond(fond), m_repere(repere), m_cache(cache), m_fondCarte(fondCarte)
 {
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     if (m_cache != nullptr) {
@@ -128,4 +131,37 @@ int SurfaceDessinWx::Largeur() const
 int SurfaceDessinWx::Hauteur() const
 {
     return m_dc.GetSize().GetHeight();
+}
+
+bool SurfaceDessinWx::DebutContours(double echelle, int origineX, int origineY)
+{
+    // Seul un contexte mémoire (le tampon du panneau) se relit pour garder l'image.
+    if (m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return false;
+    if (m_fondCarte->Correspond(echelle, origineX, origineY, m_dc.GetSize())) {
+        RepereEcran();
+        m_dc.DrawBitmap(m_fondCarte->image, 0, 0, false);
+        return true;
+    }
+    m_fondEnCours = true;
+    m_echelleFond = echelle;
+    m_origineFondX = origineX;
+    m_origineFondY = origineY;
+    return false;
+}
+
+void SurfaceDessinWx::FinContours()
+{
+    if (!m_fondEnCours) return;
+    m_fondEnCours = false;
+    RepereEcran();
+    const wxSize taille = m_dc.GetSize();
+    wxBitmap image(taille.GetWidth(), taille.GetHeight());
+    {
+        wxMemoryDC copie(image);
+        copie.Blit(0, 0, taille.GetWidth(), taille.GetHeight(), &m_dc, 0, 0);
+    }
+    m_fondCarte->image = image;
+    m_fondCarte->echelle = m_echelleFond;
+    m_fondCarte->origineX = m_origineFondX;
+    m_fondCarte->origineY = m_origineFondY;
 }

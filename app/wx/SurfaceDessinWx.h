@@ -9,6 +9,7 @@
 #include "ports/SurfaceDessin.h"
 
 class CCacheTextes;
+struct CFondCarte;
 
 class SurfaceDessinWx : public SurfaceDessin {
 public:
@@ -16,7 +17,10 @@ public:
     // (invalide : aucun repère n'est dessiné). cache : les mises en page des
     // étiquettes gardées d'un dessin à l'autre ; sans cache, ou quand le
     // contexte n'est pas dessiné par cairo, chaque texte passe par DrawText.
-    SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache = nullptr);
+    // fondCarte : l'image gardée du fond et des contours (sans elle, les
+    // contours sont retracés à chaque dessin).
+    SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache = nullptr,
+                    CFondCarte* fondCarte = nullptr);
     ~SurfaceDessinWx() override;
 
     void Effacer() override;
@@ -25,6 +29,8 @@ public:
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
+    bool DebutContours(double echelle, int origineX, int origineY) override;
+    void FinContours() override;
     int Largeur() const override;
     int Hauteur() const override;
 
@@ -37,6 +43,10 @@ private:
     wxColour m_fond;
     const wxBitmap& m_repere;
     CCacheTextes* m_cache;
+    CFondCarte* m_fondCarte;
+    bool m_fondEnCours = false;  // les contours se tracent : l'image sera gardée à la fin
+    double m_echelleFond = 0;
+    int m_origineFondX = 0, m_origineFondY = 0;
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
     int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)

@@ -17,6 +17,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/wx/CacheTextes.h"
+#include "app/wx/FondCarte.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "ports/Horloge.h"
 
@@ -51,6 +52,7 @@ struct CContexte {
     HorlogeFixe horloge{InstantDe(2026, 1, 1)};
     std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
     CCacheTextes cache;
+    CFondCarte fond;
     bool pret = false;
 };
 
@@ -66,7 +68,8 @@ CContexte& Contexte()
 
 // Dessin de toute la carte à une date donnée (année en argument), vue de
 // départ (zoom 0,5) ou zoomée, dans un panneau de 1600 × 900 pixels.
-void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double decalageY, bool cases = true)
+void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double decalageY, bool cases = true,
+                   bool glisser = false)
 {
     CContexte& c = Contexte();
     if (!c.pret) {
@@ -85,17 +88,23 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     // Le cache des étiquettes survit aux dessins, comme celui de la fenêtre :
     // on mesure le dessin d'une carte déjà montrée (glisser, survoler, cocher
     // une case), après un premier dessin non compté qui remplit le cache.
+    // L'image du fond et des contours est gardée tant que la vue ne bouge pas ;
+    // en glissant, la vue change à chaque dessin et les contours sont retracés.
     CCacheTextes& cache = c.cache;
+    c.fond = CFondCarte();
     {
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache);
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache, &c.fond);
         DessinerCarte(*c.session, surface, options);
     }
     int population = 0;
+    int pas = 0;
     for (auto _ : etat) {
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache);
+        if (glisser) c.session->m_decalageX = decalageX + (++pas % 2);
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &cache, &c.fond);
         population = DessinerCarte(*c.session, surface, options);
         benchmark::DoNotOptimize(population);
     }
+    c.session->m_decalageX = decalageX;
     etat.counters["population"] = population;
     etat.counters["etiquettes"] = static_cast<double>(cache.NbEntrees());
     etat.counters["masques_Mo"] = static_cast<double>(cache.NbOctetsMasques()) / (1 << 20);
@@ -113,6 +122,13 @@ void BM_DessinFenetre_Zoom(benchmark::State& etat)
     DessinComplet(etat, 2.0, 200, 200);
 }
 BENCHMARK(BM_DessinFenetre_Zoom)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// En glissant la carte : la vue change à chaque dessin.
+void BM_DessinFenetre_Glisser(benchmark::State& etat)
+{
+    DessinComplet(etat, 0.5, 0, 0, true, true);
+}
+BENCHMARK(BM_DessinFenetre_Glisser)->Arg(1800)->Arg(1900)->Unit(benchmark::kMillisecond);
 
 // Cases décochées : contours, noms et croix des communes seulement.
 void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)

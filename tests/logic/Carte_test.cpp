@@ -605,6 +605,46 @@ TEST_F(CarteContoursTest, SansFichierChargeSeulsLesContoursEtLesNoms)
     }
 }
 
+// Une surface qui garde l'image des contours : quand elle l'a reposée, aucun
+// polygone n'est envoyé ; sinon les contours suivent DebutContours et
+// précèdent FinContours, avant tout texte.
+class SurfaceAFondGarde : public SurfaceEnregistreuse {
+public:
+    bool fondGarde = false;
+    std::vector<std::string> evenements;
+    bool DebutContours(double echelle, int origineX, int origineY) override
+    {
+        evenements.push_back("Debut " + std::to_string(echelle) + " " + std::to_string(origineX) + " " +
+                             std::to_string(origineY));
+        return fondGarde;
+    }
+    void FinContours() override { evenements.push_back("Fin apres " + std::to_string(m_appels.size()) + " appels"); }
+};
+
+TEST_F(CarteContoursTest, ContoursEncadresEtSautesQuandLeFondEstGarde)
+{
+    PeuplerQuimper();
+    s.m_zoom = 1.5;
+    s.m_decalageX = 10.7;
+    s.m_decalageY = -20.2;
+    options.departements = true;
+    for (const bool garde : {false, true}) {
+        SCOPED_TRACE(garde ? "fond garde" : "fond a tracer");
+        SurfaceAFondGarde fond;
+        fond.fondGarde = garde;
+        DessinerCarte(s, fond, options);
+        ASSERT_FALSE(fond.evenements.empty());
+        EXPECT_EQ(fond.evenements[0], "Debut " + std::to_string(1.5) + " 10 -20");
+        EXPECT_EQ(fond.Appels(TypeAppel::Polygone).size(), garde ? 0u : 2u);
+        // Effacer, puis les deux polygones : FinContours vient juste après eux.
+        if (garde)
+            EXPECT_EQ(fond.evenements.size(), 1u);
+        else
+            EXPECT_EQ(fond.evenements.at(1), "Fin apres 3 appels");
+        EXPECT_FALSE(fond.Appels(TypeAppel::Texte).empty());
+    }
+}
+
 TEST_F(CarteContoursTest, NomDeDepartementSansChefLieuOuHorsDeLaTable)
 {
     options.departements = true;

@@ -15,6 +15,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/wx/CacheTextes.h"
+#include "app/wx/FondCarte.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "ports/Horloge.h"
 
@@ -53,12 +54,13 @@ protected:
     void TearDown() override { fs::remove_all(dossier); }
 
     // La carte dessinée dans une image de la taille d'un panneau.
-    wxImage Dessiner(const COptionsCarte& options, CCacheTextes* cache, const wxBitmap& repere = wxBitmap())
+    wxImage Dessiner(const COptionsCarte& options, CCacheTextes* cache, const wxBitmap& repere = wxBitmap(),
+                     CFondCarte* fondCarte = nullptr)
     {
         wxBitmap tampon(900, 700);
         {
             wxMemoryDC dc(tampon);
-            SurfaceDessinWx surface(dc, FOND, repere, cache);
+            SurfaceDessinWx surface(dc, FOND, repere, cache, fondCarte);
             DessinerCarte(*session, surface, options);
         }
         return tampon.ConvertToImage();
@@ -130,6 +132,38 @@ TEST_P(DessinCarteScenes, LeCacheDonneLaMemeImageQueDrawText)
     }
     EXPECT_LE(cache.NbEntrees(), s.maxEntrees);
     if (s.maxEntrees < 10) EXPECT_GT(cache.NbVidages(), 0u);
+}
+
+// L'image gardée du fond et des contours : reposée telle quelle tant que la
+// vue ne change pas, refaite dès que l'échelle ou l'origine change.
+TEST_P(DessinCarteScenes, LeFondGardeDonneLaMemeImage)
+{
+    const CScene& s = GetParam();
+    session->m_dateCourante = InstantDe(s.annee, 6, 1);
+    session->m_zoom = s.zoom;
+    session->m_decalageX = s.decalageX;
+    session->m_decalageY = s.decalageY;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.departements = true;
+
+    const wxImage reference = Dessiner(options, nullptr);
+    CFondCarte fond;
+    const wxImage premier = Dessiner(options, nullptr, wxBitmap(), &fond);
+    ASSERT_TRUE(fond.image.IsOk()) << "le fond n'a pas été gardé";
+    EXPECT_EQ(fond.echelle, s.zoom);
+    const wxImage second = Dessiner(options, nullptr, wxBitmap(), &fond);
+    for (const wxImage* image : {&premier, &second}) {
+        const CEcart e = Comparer(reference, *image);
+        EXPECT_EQ(e.pixels, 0) << "écart maximal " << e.maxComposante;
+    }
+
+    // La vue bouge : les contours sont retracés à la nouvelle place.
+    session->m_decalageX += 37;
+    const wxImage deplacee = Dessiner(options, nullptr);
+    EXPECT_GT(Comparer(reference, deplacee).pixels, 1000);
+    const CEcart e = Comparer(deplacee, Dessiner(options, nullptr, wxBitmap(), &fond));
+    EXPECT_EQ(e.pixels, 0) << "écart maximal " << e.maxComposante;
+    EXPECT_EQ(fond.origineX, static_cast<int>(session->m_decalageX));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DessinCarteScenes, ::testing::ValuesIn(SCENES),

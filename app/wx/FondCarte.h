@@ -1,0 +1,22 @@
+#pragma once
+// L'image du fond de la carte : le panneau effacé et les contours des
+// départements, pour une échelle, une origine et une taille de panneau.
+//
+// Les contours ne changent pas tant que la vue ne bouge pas ; pendant la
+// lecture du film, au survol ou quand une case change, la carte reprend cette
+// image d'un bloc au lieu de retracer les 96 contours. Elle appartient au
+// contrôleur de la fenêtre et survit aux dessins.
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+
+struct CFondCarte {
+    wxBitmap image;
+    double echelle = 0;
+    int origineX = 0;
+    int origineY = 0;
+
+    bool Correspond(double e, int ox, int oy, const wxSize& taille) const
+    {
+        return image.IsOk() && image.GetSize() == taille && e == echelle && ox == origineX && oy == origineY;
+    }
+};
