@@ -50,10 +50,12 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     m_panelCarte->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     // Les champs étroits s'élargissent si la police du système ne laisse pas
-    // lire une date estimée ou un compteur à six chiffres.
+    // lire une date estimée, un compteur à six chiffres ou leur texte de départ.
     ElargirPourTexte(m_textDate, wxT("00/00/0000(EST)"));
     ElargirPourTexte(m_textNumEvent, wxT("000000"));
+    ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
+    ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
     std::vector<std::string> manquants = Charger(dossierDonnees);
