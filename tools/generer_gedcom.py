@@ -8,7 +8,8 @@
 #
 # Le fichier produit respecte les capacités des tables du lecteur :
 #   - individus : le nombre demandé (60 000 au plus pour tenir dans les tables) ;
-#   - familles : environ un quart du nombre d'individus (30 000 au plus) ;
+#   - familles : environ un quart du nombre d'individus, ou, avec --familles,
+#     complétées par des unions sans enfant jusqu'au nombre voulu (30 000 au plus) ;
 #   - événements : chaque individu compte pour deux (naissance et décès, écrits
 #     ou créés par le lecteur), chaque famille pour un (l'union), et les baptêmes
 #     et sépultures complètent jusqu'à 180 000 au plus ;
@@ -25,7 +26,7 @@ CAPACITE_EVENEMENTS = 180000
 NB_COMMUNES_MAX = 3500
 
 AIDE = """\
-Utilisation : generer_gedcom.py NOMBRE [--graine G] [-o FICHIER]
+Utilisation : generer_gedcom.py NOMBRE [--graine G] [--familles F] [-o FICHIER]
 
 Écrit une généalogie GEDCOM synthétique (en-tête « 1 CHAR UTF-8 ») de NOMBRE
 individus : prénoms et noms français, générations de 1650 à 1950, dates exactes
@@ -38,6 +39,9 @@ Le résultat ne dépend que de NOMBRE et de la graine : mêmes arguments, mêmes
 Arguments :
   NOMBRE             nombre d'individus (60000 au plus remplit les tables de Kavrel)
   --graine G         graine du tirage pseudo-aléatoire (entier, 1 par défaut)
+  --familles F       ajoute des unions sans enfant entre adultes de la même
+                     génération jusqu'à F familles (30000 au plus remplit la
+                     table des unions)
   -o FICHIER         écrit dans FICHIER au lieu de la sortie standard
   -h, --help         affiche cette aide
 
@@ -213,6 +217,7 @@ class Generateur:
         self.departements = departements
         self.individus = []
         self.familles = []
+        self.familles_voulues = 0  # unions sans enfant ajoutées jusqu'à ce nombre (--familles)
         self.lieux_utilises = {}
         # Communes retenues, regroupées par département puis par région : une famille
         # reste le plus souvent dans son département, parfois dans sa région.
@@ -321,6 +326,32 @@ class Generateur:
             return None
         return self.nouvelle_famille(mari, femme, mariage, lieu)
 
+    def ajouter_unions(self, cible):
+        """Unions sans enfant entre un homme et une femme nés à moins de dix ans
+        d'écart, vivants et adultes au mariage, jusqu'à cible familles : de quoi
+        remplir la table des unions avec des dates encore plausibles."""
+        cible = min(cible, CAPACITE_UNIONS)
+        hommes = sorted((i for i in self.individus if i.sexe == "M"), key=lambda i: (i.naissance, i.numero))
+        femmes = sorted((i for i in self.individus if i.sexe == "F"), key=lambda i: (i.naissance, i.numero))
+        j = 0
+        for mari in hommes:
+            if len(self.familles) >= cible:
+                break
+            while j < len(femmes) and femmes[j].naissance < mari.naissance - datetime.timedelta(days=10 * 365):
+                j += 1
+            for essai in range(j, min(j + 40, len(femmes))):
+                femme = femmes[essai]
+                if len(mari.familles) >= 10 or len(femme.familles) >= 10:
+                    continue
+                if any(f.femme is femme for f in mari.familles):
+                    continue
+                mariage = self.date_mariage(mari, femme)
+                if mariage is None:
+                    continue
+                lieu = self.lieu_voisin(mari.lieu_naissance)
+                self.nouvelle_famille(mari, femme, mariage, lieu)
+                break
+
     def construire(self):
         # Croissance par génération réglée pour que les dernières générations
         # atteignent le XXe siècle quel que soit le nombre d'individus.
@@ -347,6 +378,9 @@ class Generateur:
             self.enfants_de(fam, file)
         del self.individus[self.nombre:]
         self.completer()
+        if self.familles_voulues > len(self.familles):
+            self.ajouter_unions(self.familles_voulues)
+            self.completer()
 
     def enfants_de(self, fam, file):
         mari, femme = fam.mari, fam.femme
@@ -404,6 +438,7 @@ class Generateur:
         attendus = 0.6 * len(self.individus) + 0.5 * sum(1 for i in self.individus if i.deces)
         echelle = min(1.0, max(0, budget) / attendus) if attendus else 0
         for ind in self.individus:
+            ind.bapteme = ind.sepulture = False  # un second passage refait le choix
             if budget > 0 and self.alea.random() < 0.6 * echelle:
                 ind.bapteme = True
                 budget -= 1
@@ -495,20 +530,25 @@ def erreur(message):
 
 
 def lire_arguments(arguments):
-    nombre, graine, fichier = None, 1, None
+    nombre, graine, fichier, familles = None, 1, None, 0
     i = 0
     while i < len(arguments):
         a = arguments[i]
         if a in ("-h", "--help"):
             sys.stdout.write(AIDE)
             sys.exit(0)
-        if a in ("--graine", "-o"):
+        if a in ("--graine", "-o", "--familles"):
             if i + 1 >= len(arguments):
                 erreur(f"l'option {a} attend une valeur")
             valeur = arguments[i + 1]
             i += 2
             if a == "-o":
                 fichier = valeur
+            elif a == "--familles":
+                try:
+                    familles = int(valeur)
+                except ValueError:
+                    erreur(f"nombre de familles invalide : « {valeur} » (un entier est attendu)")
             else:
                 try:
                     graine = int(valeur)
@@ -534,17 +574,18 @@ def lire_arguments(arguments):
         erreur("le nombre d'individus manque")
     if nombre < 1:
         erreur("le nombre d'individus doit être au moins 1")
-    return nombre, graine, fichier
+    return nombre, graine, fichier, familles
 
 
 def main():
-    nombre, graine, fichier = lire_arguments(sys.argv[1:])
+    nombre, graine, fichier, familles_voulues = lire_arguments(sys.argv[1:])
     if nombre > CAPACITE_INDIVIDUS:
         sys.stderr.write(f"generer_gedcom.py : attention, {nombre} individus dépassent la capacité "
                          f"des tables ({CAPACITE_INDIVIDUS})\n")
     sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gazetteer", "sources")
     communes, departements = lire_communes(sources)
     generateur = Generateur(nombre, graine, communes, departements)
+    generateur.familles_voulues = familles_voulues
     generateur.construire()
     if fichier is None:
         generateur.ecrire(sys.stdout.buffer)
