@@ -13,13 +13,6 @@
 
 namespace {
 
-class RetourSilencieux : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 // Surface qui ne dessine rien, de la taille donnée (découpe comprise).
 class SurfaceMuette : public SurfaceDessin {
 public:
@@ -58,7 +51,7 @@ CDate Le(int a, int m, int j)
     return d;
 }
 
-RetourSilencieux g_retour;
+RetourMuet g_retour;
 const HorlogeFixe g_horloge(InstantDe(2000, 1, 1));
 
 // 20 000 unions (mari, femme, un enfant) à des lieux tirés parmi 4 000 communes

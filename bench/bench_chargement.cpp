@@ -22,14 +22,6 @@
 
 namespace {
 
-// Le résumé « Données lues » n'attend personne pendant la mesure.
-class RetourSilencieux : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 constexpr int GRAINE = 42;
 
 // Chemin du fichier synthétique de n individus ; vide s'il n'a pas pu être produit.
@@ -58,16 +50,17 @@ const std::string& FichierSynthetique(int n)
     return fichiers.emplace(n, chemin).first->second;
 }
 
-// Lecture, conversions et tri, dans l'ordre du chargement ; l'allocation des tables
-// neuves (et la libération des précédentes) reste hors de la mesure.
-void BM_Chargement(benchmark::State& etat)
+// Lecture, puis conversions et tri quand ils sont demandés, dans l'ordre du
+// chargement ; l'allocation des tables neuves (et la libération des
+// précédentes) reste hors de la mesure.
+void MesurerChargement(benchmark::State& etat, bool conversionsEtTri)
 {
     const std::string& chemin = FichierSynthetique(static_cast<int>(etat.range(0)));
     if (chemin.empty()) {
         etat.SkipWithError("fichier synthétique introuvable");
         return;
     }
-    RetourSilencieux retour;
+    RetourMuet retour;
     CFichierGedcom gedcom;
     CGenealogie genealogie;
     for (auto _ : etat) {
@@ -77,39 +70,31 @@ void BM_Chargement(benchmark::State& etat)
 
         gedcom.Lire(chemin, genealogie.m_individus.get(), genealogie.m_unions.get(),
                     genealogie.m_evenements.get(), genealogie.m_lieux.get(), retour);
-        if (gedcom.m_Utf8)
-            ConvertirTextesUtf8(genealogie.m_individus.get(), gedcom.m_NbIndividus, genealogie.m_lieux.get(),
-                                gedcom.m_NbLieux);
-        TrierEvenements(genealogie.m_ordreEvenements.get(), gedcom.m_NbEvenements);
+        if (conversionsEtTri) {
+            if (gedcom.m_Utf8)
+                ConvertirTextesUtf8(genealogie.m_individus.get(), gedcom.m_NbIndividus, genealogie.m_lieux.get(),
+                                    gedcom.m_NbLieux);
+            TrierEvenements(genealogie.m_ordreEvenements.get(), gedcom.m_NbEvenements);
+        }
         benchmark::ClobberMemory();
     }
+    if (!conversionsEtTri) return;
     etat.counters["individus"] = gedcom.m_NbIndividus;
     etat.counters["familles"] = gedcom.m_NbUnions;
     etat.counters["evenements"] = gedcom.m_NbEvenements;
     etat.counters["lieux"] = gedcom.m_NbLieux;
+}
+
+void BM_Chargement(benchmark::State& etat)
+{
+    MesurerChargement(etat, true);
 }
 BENCHMARK(BM_Chargement)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 // La lecture seule, pour situer la part des conversions et du tri.
 void BM_Lecture(benchmark::State& etat)
 {
-    const std::string& chemin = FichierSynthetique(static_cast<int>(etat.range(0)));
-    if (chemin.empty()) {
-        etat.SkipWithError("fichier synthétique introuvable");
-        return;
-    }
-    RetourSilencieux retour;
-    CFichierGedcom gedcom;
-    CGenealogie genealogie;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        genealogie.Allouer();
-        etat.ResumeTiming();
-
-        gedcom.Lire(chemin, genealogie.m_individus.get(), genealogie.m_unions.get(),
-                    genealogie.m_evenements.get(), genealogie.m_lieux.get(), retour);
-        benchmark::ClobberMemory();
-    }
+    MesurerChargement(etat, false);
 }
 BENCHMARK(BM_Lecture)->Arg(60000)->Unit(benchmark::kMillisecond);
 

@@ -15,13 +15,6 @@
 
 namespace {
 
-class RetourMuet : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 // Allouer les tables pleines à chaque entrée serait trop lent : elles sont
 // allouées une fois, et les emplacements utilisés par l'entrée précédente sont
 // remis dans leur état par défaut avant chaque lecture.

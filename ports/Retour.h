@@ -19,6 +19,15 @@ public:
     virtual void Message(const std::string& titre, const std::string& texte, IconeMessage icone) = 0;
 };
 
+// Un retour qui ne montre rien : mesures, fuzzing, tests qui ne lisent pas
+// les messages.
+class RetourMuet : public Retour {
+public:
+    void Statut(const std::string&) override {}
+    void Occupe(bool) override {}
+    void Message(const std::string&, const std::string&, IconeMessage) override {}
+};
+
 // Sablier et texte d'état le temps d'une portée, effacés à la sortie.
 class COccupation {
 public:

@@ -23,13 +23,6 @@
 
 namespace {
 
-class RetourSilencieux : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 // Le fichier de 60 000 individus : KAVREL_BENCH_GEDCOM/synthetique-60000.ged
 // s'il existe, sinon produit par le générateur (graine 42).
 std::string FichierSynthetique()
@@ -48,7 +41,7 @@ std::string FichierSynthetique()
 }
 
 struct CContexte {
-    RetourSilencieux retour;
+    RetourMuet retour;
     HorlogeFixe horloge{InstantDe(2026, 1, 1)};
     std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
     CCacheTextes cache;

@@ -18,13 +18,6 @@
 
 namespace {
 
-class RetourSilencieux : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 constexpr Couleur ROUGE{255, 0, 0, 255};
 constexpr Couleur FAMILLE{171, 106, 71, 255};
 constexpr Couleur ENFANT{255, 141, 66, 255};
@@ -62,7 +55,7 @@ class CarteTest : public ::testing::Test {
 protected:
     static constexpr int NB_INDIVIDUS = 64, NB_UNIONS = 32, NB_EVENEMENTS = 160, NB_LIEUX = 16;
 
-    RetourSilencieux retour;
+    RetourMuet retour;
     HorlogeFixe horloge{InstantDe(2000, 1, 1)};
     std::unique_ptr<CSessionKavrel> session = std::make_unique<CSessionKavrel>(retour, horloge);
     CSessionKavrel& s = *session;

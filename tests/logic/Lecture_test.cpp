@@ -12,13 +12,6 @@
 
 namespace {
 
-class RetourMuet : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 // Le moment présent des tests : 1er janvier 2026 à midi.
 const Instant MAINTENANT = InstantDe(2026, 1, 1) + 12 * 3600 * Instant{1000};
 

@@ -23,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RetourMuet : public Retour {
-public:
-    void Statut(const std::string&) override {}
-    void Occupe(bool) override {}
-    void Message(const std::string&, const std::string&, IconeMessage) override {}
-};
-
 const wxColour FOND(233, 224, 214);
 
 // La petite famille de Quimper chargée par le vrai enchaînement, depuis une
@@ -103,17 +96,25 @@ const CScene SCENES[] = {
     {"CachePetit", 1860, 2.0, 0, 150, 7},
 };
 
-class DessinCarteScenes : public DessinCarte, public ::testing::WithParamInterface<CScene> {};
+class DessinCarteScenes : public DessinCarte, public ::testing::WithParamInterface<CScene> {
+protected:
+    // Date et vue de la scène ; les quatre cases cochées.
+    COptionsCarte PlacerScene(const CScene& s)
+    {
+        session->m_dateCourante = InstantDe(s.annee, 6, 1);
+        session->m_zoom = s.zoom;
+        session->m_decalageX = s.decalageX;
+        session->m_decalageY = s.decalageY;
+        COptionsCarte options;
+        options.familles = options.enfants = options.isoles = options.departements = true;
+        return options;
+    }
+};
 
 TEST_P(DessinCarteScenes, LeCacheDonneLaMemeImageQueDrawText)
 {
     const CScene& s = GetParam();
-    session->m_dateCourante = InstantDe(s.annee, 6, 1);
-    session->m_zoom = s.zoom;
-    session->m_decalageX = s.decalageX;
-    session->m_decalageY = s.decalageY;
-    COptionsCarte options;
-    options.familles = options.enfants = options.isoles = options.departements = true;
+    const COptionsCarte options = PlacerScene(s);
 
     const wxImage reference = Dessiner(options, nullptr);
     CCacheTextes cache(s.maxEntrees);
@@ -139,12 +140,7 @@ TEST_P(DessinCarteScenes, LeCacheDonneLaMemeImageQueDrawText)
 TEST_P(DessinCarteScenes, LeFondGardeDonneLaMemeImage)
 {
     const CScene& s = GetParam();
-    session->m_dateCourante = InstantDe(s.annee, 6, 1);
-    session->m_zoom = s.zoom;
-    session->m_decalageX = s.decalageX;
-    session->m_decalageY = s.decalageY;
-    COptionsCarte options;
-    options.familles = options.enfants = options.isoles = options.departements = true;
+    const COptionsCarte options = PlacerScene(s);
 
     const wxImage reference = Dessiner(options, nullptr);
     CFondCarte fond;

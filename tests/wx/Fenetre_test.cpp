@@ -14,23 +14,20 @@
 
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/TextesFenetre.h"
+#include "support/RetourEnregistreur.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Garde les messages (titre | texte) et laisse le test agir pendant un message.
-class RetourEnregistre : public Retour {
+// Garde les messages et laisse le test agir pendant un message.
+class RetourEnregistre : public RetourEnregistreur {
 public:
-    std::vector<std::string> messages;
-    std::vector<std::string> statuts;
     std::function<void()> pendantMessage;
 
-    void Statut(const std::string& texte) override { statuts.push_back(texte); }
-    void Occupe(bool) override {}
-    void Message(const std::string& titre, const std::string& texte, IconeMessage) override
+    void Message(const std::string& titre, const std::string& texte, IconeMessage icone) override
     {
-        messages.push_back(titre + " | " + texte);
+        RetourEnregistreur::Message(titre, texte, icone);
         if (pendantMessage) pendantMessage();
     }
 };
@@ -211,7 +208,7 @@ TEST_F(Fenetre, AvantToutChargement)
     EXPECT_EQ(Population(*f), "0");
     EXPECT_EQ(f->m_sliderAnnee->GetValue(), 1500);
     // Tout le répertoire géographique a été lu : aucun message.
-    EXPECT_TRUE(retour.messages.empty()) << retour.messages.front();
+    EXPECT_TRUE(retour.m_messages.empty()) << retour.m_messages.front().texte;
 }
 
 TEST_F(Fenetre, ChargementBoutonsEtReglettes)
@@ -340,11 +337,11 @@ TEST(FenetreSansDonnees, SOuvreEtNommeLesFichiersAbsents)
     auto* f = new FenetreEssai(vide.string(), retour, horloge);
     f->Show();
     // Le message vient après l'ouverture de la fenêtre.
-    EXPECT_TRUE(retour.messages.empty());
+    EXPECT_TRUE(retour.m_messages.empty());
     Traiter();
     EXPECT_TRUE(f->IsShown());
-    ASSERT_EQ(retour.messages.size(), 1u);
-    const std::string message = Utf8(DepuisCp1252(retour.messages[0]));
+    ASSERT_EQ(retour.m_messages.size(), 1u);
+    const std::string message = Utf8(DepuisCp1252(retour.m_messages[0].titre + " | " + retour.m_messages[0].texte));
     for (const char* nom : {"CommunesParInsee.csv", "CommunesParAlpha.csv", "Departements.csv", "cross.png"})
         EXPECT_NE(message.find(nom), std::string::npos) << nom << " absent de : " << message;
     EXPECT_EQ(Population(*f), "0");
