@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "records/RaisonSysteme.h"
@@ -26,6 +27,8 @@ constexpr CasRaison kRaisons[] = {
     {"ENAMETOOLONG", ENAMETOOLONG, "Nom de fichier trop long"},
     {"ELOOP", ELOOP, "Trop de liens symboliques \xE0 suivre"},
 };
+
+void PrintTo(const CasRaison& c, std::ostream* os) { *os << c.nom; }
 
 class RaisonCourante : public ::testing::TestWithParam<CasRaison> {};
 
