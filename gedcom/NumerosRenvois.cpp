@@ -16,11 +16,15 @@ int CNumerosRenvois::Numero(std::string_view renvoi)
 {
     if (renvoi.empty()) return 0;
     const int n = NumeroReference(renvoi);
-    if (n > 0 && n < PETIT_NUMERO_MAX) {
+    if (n > 0 && n < PETIT_NUMERO_MAX && renvoi.size() <= CTexteCourt::TAILLE_MAX) {
         if (static_cast<std::size_t>(n) >= m_parNumero.size()) m_parNumero.resize(static_cast<std::size_t>(n) * 2);
-        std::string_view& proprietaire = m_parNumero[static_cast<std::size_t>(n)];
-        if (proprietaire.empty()) proprietaire = renvoi;
-        if (proprietaire == renvoi) return n;
+        CTexteCourt& proprietaire = m_parNumero[static_cast<std::size_t>(n)];
+        if (proprietaire.taille == 0) {
+            proprietaire.taille = static_cast<unsigned char>(renvoi.size());
+            std::char_traits<char>::copy(proprietaire.octets, renvoi.data(), renvoi.size());
+            return n;
+        }
+        if (proprietaire.Egal(renvoi)) return n;
     }
     const auto [place, nouveau] = m_autres.try_emplace(renvoi, 0);
     if (nouveau) place->second = --m_dernierNegatif;
