@@ -59,7 +59,7 @@ endforeach()
 # et le statut reste 0 ; un fichier sans aucune bonne ligne donne le statut 2.
 set(abime ${TRAVAIL}/donnees_abimees)
 file(COPY ${DONNEES}/ DESTINATION ${abime})
-execute_process(COMMAND sed "5000i\\<<<<<<< version locale;;;;;;" ${DONNEES}/CommunesParInsee.csv
+execute_process(COMMAND sed "5000i\\Ligne recopiee d'un courriel;xx;;;;;" ${DONNEES}/CommunesParInsee.csv
     OUTPUT_FILE ${abime}/CommunesParInsee.csv)
 execute_process(COMMAND ${PROGRAMME} --donnees ${abime} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged
     WORKING_DIRECTORY ${TRAVAIL}
