@@ -17,6 +17,7 @@
 #include "gedcom/TextesGedcom.h"
 #include "ports/Retour.h"
 #include "records/CEvenement.h"
+#include "records/CGenealogie.h"
 #include "records/CIndividu.h"
 #include "records/CLieu.h"
 #include "records/CUnion.h"
@@ -57,8 +58,10 @@ std::string CouperLieu(std::string_view valeur, std::string_view (&parties)[NB_C
 // L'état d'une lecture, d'une ligne à l'autre.
 class CLecture {
 public:
-    CLecture(CFichierGedcom& gedcom, CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux)
-        : m_gedcom(gedcom), m_individus(individus), m_unions(unions), m_evenements(evenements), m_lieux(lieux)
+    CLecture(CFichierGedcom& gedcom, CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux,
+             CGenealogie* tables)
+        : m_gedcom(gedcom), m_individus(individus), m_unions(unions), m_evenements(evenements), m_lieux(lieux),
+          m_tables(tables)
     {
     }
 
@@ -76,12 +79,20 @@ private:
     bool PlacePourEvenements(int nombre) const;
     void OuvrirEvenement(int type, CEvenement** reference);
     void LireLieu(std::string_view valeur);
+    // L'emplacement suivant de chaque table, construit s'il ne l'est pas encore.
+    CIndividu* NouvelIndividu();
+    CUnion* NouvelleUnion();
+    CEvenement* NouvelEvenement();
+    CLieu* NouveauLieu();
 
     CFichierGedcom& m_gedcom;
     CIndividu* m_individus;
     CUnion* m_unions;
     CEvenement* m_evenements;
     CLieu* m_lieux;
+    // Tables dont les emplacements se construisent à la demande ; nul quand
+    // les tables reçues sont déjà construites en entier.
+    CGenealogie* m_tables;
 
     SorteEnregistrement m_sorte = SorteEnregistrement::Aucune;
     CIndividu* m_individu = nullptr;
@@ -98,6 +109,30 @@ private:
     std::unordered_set<std::string> m_lieuxIgnores;
     CLaissesDeCote m_laisses;
 };
+
+CIndividu* CLecture::NouvelIndividu()
+{
+    if (m_tables != nullptr) m_tables->PreparerIndividus(m_gedcom.m_NbIndividus + 1);
+    return &m_individus[m_gedcom.m_NbIndividus++];
+}
+
+CUnion* CLecture::NouvelleUnion()
+{
+    if (m_tables != nullptr) m_tables->PreparerUnions(m_gedcom.m_NbUnions + 1);
+    return &m_unions[m_gedcom.m_NbUnions++];
+}
+
+CEvenement* CLecture::NouvelEvenement()
+{
+    if (m_tables != nullptr) m_tables->PreparerEvenements(m_gedcom.m_NbEvenements + 1);
+    return &m_evenements[m_gedcom.m_NbEvenements++];
+}
+
+CLieu* CLecture::NouveauLieu()
+{
+    if (m_tables != nullptr) m_tables->PreparerLieux(m_gedcom.m_NbLieux + 1);
+    return &m_lieux[m_gedcom.m_NbLieux++];
+}
 
 void CLecture::LireLignes(std::string_view contenu)
 {
@@ -152,7 +187,7 @@ void CLecture::Niveau0(const LigneGedcom& l)
             m_niveauSaut = 0;
             return;
         }
-        m_individu = &m_individus[m_gedcom.m_NbIndividus++];
+        m_individu = NouvelIndividu();
         m_individu->m_Numero = NumeroReference(l.etiquette);
         m_evenementsDus += 2;
         m_sorte = SorteEnregistrement::Individu;
@@ -163,9 +198,9 @@ void CLecture::Niveau0(const LigneGedcom& l)
             m_niveauSaut = 0;
             return;
         }
-        m_union = &m_unions[m_gedcom.m_NbUnions++];
+        m_union = NouvelleUnion();
         m_union->m_Numero = NumeroReference(l.etiquette);
-        m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+        m_evenement = NouvelEvenement();
         m_evenement->m_Type = EVT_UNION;
         m_evenement->m_Sujet = m_union;
         m_union->m_Evenement = m_evenement;
@@ -186,7 +221,7 @@ void CLecture::OuvrirEvenement(int type, CEvenement** reference)
         return;
     }
     if (dejaCompte) --m_evenementsDus;
-    m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+    m_evenement = NouvelEvenement();
     m_evenement->m_Type = type;
     m_evenement->m_Sujet = m_individu;
     *reference = m_evenement;
@@ -294,7 +329,7 @@ void CLecture::LireLieu(std::string_view valeur)
         if (m_lieuxIgnores.insert(std::move(cle)).second) ++m_laisses.lieux;
         return;
     }
-    CLieu* lieu = &m_lieux[m_gedcom.m_NbLieux++];
+    CLieu* lieu = NouveauLieu();
     for (int k = 0; k < NB_CHAMPS_LIEU; ++k) lieu->m_Champs[k].assign(parties[k]);
     m_lieuxParCle.emplace(std::move(cle), lieu);
     m_evenement->m_Lieu = lieu;
@@ -360,7 +395,7 @@ void CLecture::Completer()
         CIndividu& ind = m_individus[i];
         for (auto [reference, type] : {std::pair{&ind.m_Naissance, EVT_NAISSANCE}, std::pair{&ind.m_Deces, EVT_DECES}}) {
             if (*reference != nullptr) continue;
-            CEvenement& evt = m_evenements[m_gedcom.m_NbEvenements++];
+            CEvenement& evt = *NouvelEvenement();
             evt.m_Type = type;
             evt.m_Sujet = &ind;
             *reference = &evt;
@@ -373,6 +408,18 @@ void CLecture::Completer()
 
 void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
                           CLieu* lieux, Retour& retour)
+{
+    LireDans(chemin, individus, unions, evenements, lieux, nullptr, retour);
+}
+
+void CFichierGedcom::Lire(const std::string& chemin, CGenealogie& tables, Retour& retour)
+{
+    LireDans(chemin, tables.m_individus.get(), tables.m_unions.get(), tables.m_evenements.get(), tables.m_lieux.get(),
+             &tables, retour);
+}
+
+void CFichierGedcom::LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions,
+                              CEvenement* evenements, CLieu* lieux, CGenealogie* tables, Retour& retour)
 {
     m_NbIndividus = 0;
     m_NbEvenements = 0;
@@ -391,7 +438,7 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
                        IconeMessage::Aucune);
     }
 
-    CLecture lecture(*this, individus, unions, evenements, lieux);
+    CLecture lecture(*this, individus, unions, evenements, lieux, tables);
     lecture.LireLignes(contenu);
     // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
     retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);

@@ -9,6 +9,7 @@ class CUnion;
 class CEvenement;
 class CLieu;
 class Retour;
+struct CGenealogie;
 
 class CFichierGedcom {
 public:
@@ -28,6 +29,9 @@ public:
     // signalé à la fin du résumé.
     void Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
               CLieu* lieux, Retour& retour);
+    // La même lecture dans des tables réservées (CGenealogie::Reserver) dont
+    // les emplacements sont construits à mesure qu'ils sont remplis.
+    void Lire(const std::string& chemin, CGenealogie& tables, Retour& retour);
 
     // Phrases de date acceptées (mots-clés en capitales seulement) :
     //   phrase     := date | ABT date | BEF date | AFT date | EST date
@@ -48,4 +52,8 @@ public:
     static Instant LireDateRepublicaine(const std::string& texte);
     // Numéro du mois républicain (1 à 12, 13 pour les jours complémentaires), 0 sinon.
     static int MoisRepublicain(const std::string& code);
+
+private:
+    void LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
+                  CLieu* lieux, CGenealogie* tables, Retour& retour);
 };
