@@ -65,6 +65,7 @@ struct CEncodeurVideo::CDonnees {
     CRepetitionH264 h264;
     bool derniereCle = false;  // le dernier paquet de l'encodeur est une image clé
     int depuisCle = 0;         // répétitions écrites depuis
+    std::int64_t nbRepetitions = 0;
     bool enteteEcrit = false;
     bool termine = false;
 
@@ -119,6 +120,7 @@ struct CEncodeurVideo::CDonnees {
         paquet->duration = 1;
         paquet->flags = 0;
         ++nbImages;
+        ++nbRepetitions;
         return EcrirePaquet();
     }
 };
@@ -130,6 +132,11 @@ CEncodeurVideo::~CEncodeurVideo() = default;
 std::int64_t CEncodeurVideo::NbImages() const
 {
     return m_d->nbImages;
+}
+
+std::int64_t CEncodeurVideo::NbRepetitions() const
+{
+    return m_d->nbRepetitions;
 }
 
 std::string CEncodeurVideo::Ouvrir(const std::string& chemin, int largeur, int hauteur, int imagesParSeconde)

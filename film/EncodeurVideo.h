@@ -43,6 +43,8 @@ public:
 
     // Images du film envoyées jusqu'ici.
     std::int64_t NbImages() const;
+    // Parmi elles, les répétitions écrites sans l'encodeur.
+    std::int64_t NbRepetitions() const;
 
 private:
     struct CDonnees;

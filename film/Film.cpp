@@ -162,6 +162,7 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
     if (resultat.erreur.empty()) {
         resultat.nbEvenements = n;
         resultat.nbImages = encodeur.NbImages();
+        resultat.nbRepetitions = encodeur.NbRepetitions();
     }
     return resultat;
 }

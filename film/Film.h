@@ -41,6 +41,7 @@ struct CResultatFilm {
     bool annule = false;
     int nbEvenements = 0;
     std::int64_t nbImages = 0;
+    std::int64_t nbRepetitions = 0;  // images répétées écrites sans l'encodeur
 };
 
 // Positions dans l'index trié des événements que le film montre : ceux que la
