@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "records/Encodage.h"
+#include "records/RaisonSysteme.h"
+
 namespace {
 
 std::string DossierDe(const std::string& chemin)
@@ -21,7 +24,7 @@ std::string DossierDe(const std::string& chemin)
 std::string TexteDossierInterdit(const std::string& destination, int numeroErreur)
 {
     return "impossible d'\xC3\xA9" "crire dans le dossier \xC2\xAB " + DossierDe(destination) + " \xC2\xBB : " +
-           std::strerror(numeroErreur);
+           Cp1252VersUtf8(RaisonSysteme(numeroErreur));
 }
 
 CFichierProvisoire::CFichierProvisoire(const std::string& destination) : m_destination(destination)
@@ -57,7 +60,7 @@ std::string CFichierProvisoire::Valider()
         std::remove(m_provisoire.c_str());
         m_provisoire.clear();
         return "impossible d'\xC3\xA9" "crire le fichier \xC2\xAB " + m_destination + " \xC2\xBB : " +
-               std::strerror(numero);
+               Cp1252VersUtf8(RaisonSysteme(numero));
     }
     m_valide = true;
     return {};

@@ -11,6 +11,7 @@
 
 #include "film/FichierProvisoire.h"
 #include "records/Encodage.h"
+#include "records/RaisonSysteme.h"
 
 namespace {
 
@@ -253,12 +254,12 @@ std::string SurfaceImage::EcrirePng(const std::string& chemin)
     if (!provisoire.Erreur().empty()) return provisoire.Erreur();
     const std::string debut = "impossible d'\xC3\xA9" "crire l'image \xC2\xAB " + chemin + " \xC2\xBB : ";
     std::FILE* f = std::fopen(provisoire.Chemin().c_str(), "wb");
-    if (f == nullptr) return debut + std::strerror(errno);
+    if (f == nullptr) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
     cairo_surface_flush(m_d->image);
     const cairo_status_t etat = cairo_surface_write_to_png_stream(m_d->image, EcrireDansFichier, f);
     const int erreurEcriture = errno;
     const bool ferme = std::fclose(f) == 0;
-    if (etat != CAIRO_STATUS_SUCCESS) return debut + std::strerror(erreurEcriture);
-    if (!ferme) return debut + std::strerror(errno);
+    if (etat != CAIRO_STATUS_SUCCESS) return debut + Cp1252VersUtf8(RaisonSysteme(erreurEcriture));
+    if (!ferme) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
     return provisoire.Valider();
 }
