@@ -10,8 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include <unistd.h>
-
+#include "support/DossierTemporaire.h"
 #include "LectureVideo.h"
 #include "app/logic/CSessionKavrel.h"
 #include "film/Film.h"
@@ -38,23 +37,18 @@ protected:
     RetourMuet retour;
     HorlogeFixe horloge{InstantDe(2026, 1, 1)};
     std::unique_ptr<CSessionKavrel> session;
-    fs::path dossier;
-    fs::path sortie;
+    DossierTemporaire dossier;
+    fs::path sortie{dossier.Fichier("sortie")};
 
     void SetUp() override
     {
-        std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(nom.begin(), nom.end(), '/', '_');
-        dossier = fs::temp_directory_path() / ("kavrel-film-" + std::to_string(::getpid()) + "-" + nom);
-        fs::remove_all(dossier);
-        sortie = dossier / "sortie";
         fs::create_directories(sortie);
-        fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "famille_quimper.ged", dossier / "famille.ged");
+        const std::string ged = dossier.Fichier("famille.ged");
+        fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "famille_quimper.ged", ged);
         session = std::make_unique<CSessionKavrel>(retour, horloge);
         ASSERT_TRUE(session->Charger(KAVREL_DONNEES).empty());
-        ASSERT_EQ(session->ChargerFichier((dossier / "famille.ged").string()).issue, IssueChargement::Termine);
+        ASSERT_EQ(session->ChargerFichier(ged).issue, IssueChargement::Termine);
     }
-    void TearDown() override { fs::remove_all(dossier); }
 
     // Petite image : les tests restent rapides ; zoom sur le Finistère pour
     // que les étiquettes et les repères comptent dans la comparaison.
