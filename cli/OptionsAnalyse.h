@@ -17,6 +17,7 @@ struct COptionsAnalyse {
     double decalageX = 0, decalageY = 0;
     bool temps = false;
     bool aide = false;
+    bool version = false;
 };
 
 // Lit les arguments. En cas d'erreur, rend faux et remplit le message (UTF-8).

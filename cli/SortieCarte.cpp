@@ -2,13 +2,13 @@
 // date, sans rien de marqué ; ses textes sur la sortie et, avec --svg, son image.
 #include "cli/SortieCarte.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/logic/SurfaceSvg.h"
 #include "cli/OptionsAnalyse.h"
+#include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/FichierTexte.h"
 
@@ -28,13 +28,6 @@ public:
     void Ligne(int, int, int, int, Couleur, int) override {}
     void Repere(int, int) override {}
 };
-
-std::string CheminProgramme()
-{
-    std::error_code ec;
-    const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : chemin.string();
-}
 
 void Imprimer(std::FILE* sortie, const std::string& cp1252)
 {
@@ -70,7 +63,7 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
     } else {
         SurfaceSvg svg(LARGEUR_SVG, HAUTEUR_SVG);
         const std::string donnees =
-            options.donnees.empty() ? TrouverDossierDonnees(CheminProgramme()) : options.donnees;
+            options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
         svg.ChargerRepere(CheminDans(donnees, "cross.png"));
         population = DessinerCarte(session, svg, cases);
         erreurSvg = svg.Ecrire(options.svg);

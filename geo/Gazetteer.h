@@ -86,8 +86,3 @@ struct CGazetteer {
     // des fichiers absents ou illisibles (vide si tout a été lu).
     std::vector<std::string> Charger(const std::string& dossier);
 };
-
-// Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
-// côté du programme, puis data/ des sources ; le premier qui contient
-// CommunesParInsee.csv. Vide si aucun.
-std::string TrouverDossierDonnees(const std::string& cheminProgramme);
