@@ -29,7 +29,12 @@ std::string TexteVersion(const std::string& programme)
 
 std::string TexteAPropos()
 {
+    // Lignes courtes : la boîte de message ne coupe pas au bon endroit.
     return std::string("Kavrel ") + KAVREL_VERSION +
            " \x97 le film d'une g\xE9n\xE9" "alogie sur la carte de France\n\n\xA9 " + KAVREL_ANNEE +
-           " l'\xE9quipe Kavrel\n\n" + TEXTE_LICENCE;
+           " l'\xE9quipe Kavrel\n\n"
+           "Logiciel libre sous licence GPL version 3 ou ult\xE9rieure,\n"
+           "sans aucune garantie.\n"
+           "Donn\xE9" "es g\xE9ographiques sous Licence Ouverte (Etalab) :\n"
+           "INSEE, La Poste, IGN, Etalab, B. David, G. David.";
 }
