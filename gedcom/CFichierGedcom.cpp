@@ -17,6 +17,7 @@
 #include "gedcom/TextesGedcom.h"
 #include "ports/Retour.h"
 #include "records/CEvenement.h"
+#include "records/CGenealogie.h"
 #include "records/CIndividu.h"
 #include "records/CLieu.h"
 #include "records/CUnion.h"
@@ -54,11 +55,22 @@ std::string CouperLieu(std::string_view valeur, std::string_view (&parties)[NB_C
     return cle;
 }
 
+// Un nom venu du fichier, montré dans un message : ASCII imprimable seulement.
+std::string NomAffichable(std::string_view nom)
+{
+    std::string texte(nom);
+    for (char& c : texte)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+    return texte;
+}
+
 // L'état d'une lecture, d'une ligne à l'autre.
 class CLecture {
 public:
-    CLecture(CFichierGedcom& gedcom, CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux)
-        : m_gedcom(gedcom), m_individus(individus), m_unions(unions), m_evenements(evenements), m_lieux(lieux)
+    CLecture(CFichierGedcom& gedcom, CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux,
+             CGenealogie* tables)
+        : m_gedcom(gedcom), m_individus(individus), m_unions(unions), m_evenements(evenements), m_lieux(lieux),
+          m_tables(tables)
     {
     }
 
@@ -76,12 +88,20 @@ private:
     bool PlacePourEvenements(int nombre) const;
     void OuvrirEvenement(int type, CEvenement** reference);
     void LireLieu(std::string_view valeur);
+    // L'emplacement suivant de chaque table, construit s'il ne l'est pas encore.
+    CIndividu* NouvelIndividu();
+    CUnion* NouvelleUnion();
+    CEvenement* NouvelEvenement();
+    CLieu* NouveauLieu();
 
     CFichierGedcom& m_gedcom;
     CIndividu* m_individus;
     CUnion* m_unions;
     CEvenement* m_evenements;
     CLieu* m_lieux;
+    // Tables dont les emplacements se construisent à la demande ; nul quand
+    // les tables reçues sont déjà construites en entier.
+    CGenealogie* m_tables;
 
     SorteEnregistrement m_sorte = SorteEnregistrement::Aucune;
     CIndividu* m_individu = nullptr;
@@ -99,6 +119,30 @@ private:
     CLaissesDeCote m_laisses;
 };
 
+CIndividu* CLecture::NouvelIndividu()
+{
+    if (m_tables != nullptr) m_tables->PreparerIndividus(m_gedcom.m_NbIndividus + 1);
+    return &m_individus[m_gedcom.m_NbIndividus++];
+}
+
+CUnion* CLecture::NouvelleUnion()
+{
+    if (m_tables != nullptr) m_tables->PreparerUnions(m_gedcom.m_NbUnions + 1);
+    return &m_unions[m_gedcom.m_NbUnions++];
+}
+
+CEvenement* CLecture::NouvelEvenement()
+{
+    if (m_tables != nullptr) m_tables->PreparerEvenements(m_gedcom.m_NbEvenements + 1);
+    return &m_evenements[m_gedcom.m_NbEvenements++];
+}
+
+CLieu* CLecture::NouveauLieu()
+{
+    if (m_tables != nullptr) m_tables->PreparerLieux(m_gedcom.m_NbLieux + 1);
+    return &m_lieux[m_gedcom.m_NbLieux++];
+}
+
 void CLecture::LireLignes(std::string_view contenu)
 {
     CDecoupeurLignes decoupeur(contenu);
@@ -111,11 +155,8 @@ void CLecture::TraiterLigne(std::string_view brute)
     // Une ligne vide ou blanche ne termine pas l'enregistrement en cours.
     if (EstLigneVide(brute)) return;
     const LigneGedcom l = CouperLigne(brute);
-    if (EstLigneJeuCaracteres(l)) {
-        if (l.valeur == "ANSEL") m_gedcom.m_Ansel = true;
-        if (l.valeur == "UTF-8") m_gedcom.m_Utf8 = true;
-        return;
-    }
+    // Le jeu de caractères a été décidé avant le découpage : sa ligne est passée.
+    if (EstLigneJeuCaracteres(l)) return;
     if (l.niveau > m_niveauSaut) return;
     m_niveauSaut = SANS_LIMITE;
     if (l.niveau == 0) {
@@ -152,7 +193,7 @@ void CLecture::Niveau0(const LigneGedcom& l)
             m_niveauSaut = 0;
             return;
         }
-        m_individu = &m_individus[m_gedcom.m_NbIndividus++];
+        m_individu = NouvelIndividu();
         m_individu->m_Numero = NumeroReference(l.etiquette);
         m_evenementsDus += 2;
         m_sorte = SorteEnregistrement::Individu;
@@ -163,9 +204,9 @@ void CLecture::Niveau0(const LigneGedcom& l)
             m_niveauSaut = 0;
             return;
         }
-        m_union = &m_unions[m_gedcom.m_NbUnions++];
+        m_union = NouvelleUnion();
         m_union->m_Numero = NumeroReference(l.etiquette);
-        m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+        m_evenement = NouvelEvenement();
         m_evenement->m_Type = EVT_UNION;
         m_evenement->m_Sujet = m_union;
         m_union->m_Evenement = m_evenement;
@@ -186,7 +227,7 @@ void CLecture::OuvrirEvenement(int type, CEvenement** reference)
         return;
     }
     if (dejaCompte) --m_evenementsDus;
-    m_evenement = &m_evenements[m_gedcom.m_NbEvenements++];
+    m_evenement = NouvelEvenement();
     m_evenement->m_Type = type;
     m_evenement->m_Sujet = m_individu;
     *reference = m_evenement;
@@ -294,7 +335,7 @@ void CLecture::LireLieu(std::string_view valeur)
         if (m_lieuxIgnores.insert(std::move(cle)).second) ++m_laisses.lieux;
         return;
     }
-    CLieu* lieu = &m_lieux[m_gedcom.m_NbLieux++];
+    CLieu* lieu = NouveauLieu();
     for (int k = 0; k < NB_CHAMPS_LIEU; ++k) lieu->m_Champs[k].assign(parties[k]);
     m_lieuxParCle.emplace(std::move(cle), lieu);
     m_evenement->m_Lieu = lieu;
@@ -311,6 +352,13 @@ std::string CLecture::TexteResume() const
         {m_laisses.evenements, FORMAT_EVENEMENTS_IGNORES}, {m_laisses.lieux, FORMAT_LIEUX_IGNORES},
         {m_laisses.famillesPropres, FORMAT_FAMS_IGNOREES}, {m_laisses.enfants, FORMAT_CHIL_IGNORES},
     };
+    const CJeuFichier& jeu = m_gedcom.m_Jeu;
+    if (jeu.jeuDeclare == JeuCaracteres::Inconnu) {
+        texte += '\n';
+        texte += FORMAT_JEU_INCONNU;
+        texte += NomAffichable(jeu.nomDeclare);
+        texte += jeu.utf8 ? LU_COMME_UTF8 : LU_COMME_WINDOWS_1252;
+    }
     for (const auto& [nombre, format] : laisses) {
         if (nombre == 0) continue;
         std::snprintf(tampon, sizeof tampon, format, nombre);
@@ -360,7 +408,7 @@ void CLecture::Completer()
         CIndividu& ind = m_individus[i];
         for (auto [reference, type] : {std::pair{&ind.m_Naissance, EVT_NAISSANCE}, std::pair{&ind.m_Deces, EVT_DECES}}) {
             if (*reference != nullptr) continue;
-            CEvenement& evt = m_evenements[m_gedcom.m_NbEvenements++];
+            CEvenement& evt = *NouvelEvenement();
             evt.m_Type = type;
             evt.m_Sujet = &ind;
             *reference = &evt;
@@ -374,12 +422,25 @@ void CLecture::Completer()
 void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
                           CLieu* lieux, Retour& retour)
 {
+    LireDans(chemin, individus, unions, evenements, lieux, nullptr, retour);
+}
+
+void CFichierGedcom::Lire(const std::string& chemin, CGenealogie& tables, Retour& retour)
+{
+    LireDans(chemin, tables.m_individus.get(), tables.m_unions.get(), tables.m_evenements.get(), tables.m_lieux.get(),
+             &tables, retour);
+}
+
+void CFichierGedcom::LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions,
+                              CEvenement* evenements, CLieu* lieux, CGenealogie* tables, Retour& retour)
+{
     m_NbIndividus = 0;
     m_NbEvenements = 0;
     m_NbLieux = 0;
     m_NbUnions = 0;
     m_Ansel = false;
     m_Utf8 = false;
+    m_Jeu = CJeuFichier();
 
     std::string contenu;
     std::string raison;
@@ -391,7 +452,11 @@ void CFichierGedcom::Lire(const std::string& chemin, CIndividu* individus, CUnio
                        IconeMessage::Aucune);
     }
 
-    CLecture lecture(*this, individus, unions, evenements, lieux);
+    m_Jeu = DecoderFichier(contenu);
+    m_Ansel = m_Jeu.jeuDeclare == JeuCaracteres::Ansel;
+    m_Utf8 = m_Jeu.utf8;
+
+    CLecture lecture(*this, individus, unions, evenements, lieux, tables);
     lecture.LireLignes(contenu);
     // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
     retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);

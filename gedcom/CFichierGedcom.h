@@ -2,6 +2,7 @@
 // Lecteur de fichiers GEDCOM : remplit les quatre tables de la généalogie.
 #include <string>
 
+#include "gedcom/JeuCaracteres.h"
 #include "records/CDate.h"
 
 class CIndividu;
@@ -9,6 +10,7 @@ class CUnion;
 class CEvenement;
 class CLieu;
 class Retour;
+struct CGenealogie;
 
 class CFichierGedcom {
 public:
@@ -16,8 +18,13 @@ public:
     int m_NbEvenements = 0;
     int m_NbLieux = 0;
     int m_NbUnions = 0;
+    // Le fichier déclare ANSEL (son texte est réécrit en UTF-8 à la lecture).
     bool m_Ansel = false;
+    // Les chaînes lues sont en UTF-8 et passent par ConvertirTextes avec utf8 vrai :
+    // fichiers UTF-8 déclarés ou reconnus, UTF-16, ANSEL, IBMPC et MACINTOSH.
     bool m_Utf8 = false;
+    // Le jeu de caractères décidé pour le dernier fichier lu.
+    CJeuFichier m_Jeu;
 
     virtual ~CFichierGedcom() = default;
 
@@ -28,6 +35,9 @@ public:
     // signalé à la fin du résumé.
     void Lire(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
               CLieu* lieux, Retour& retour);
+    // La même lecture dans des tables réservées (CGenealogie::Reserver) dont
+    // les emplacements sont construits à mesure qu'ils sont remplis.
+    void Lire(const std::string& chemin, CGenealogie& tables, Retour& retour);
 
     // Phrases de date acceptées (mots-clés en capitales seulement) :
     //   phrase     := date | ABT date | BEF date | AFT date | EST date
@@ -48,4 +58,8 @@ public:
     static Instant LireDateRepublicaine(const std::string& texte);
     // Numéro du mois républicain (1 à 12, 13 pour les jours complémentaires), 0 sinon.
     static int MoisRepublicain(const std::string& code);
+
+private:
+    void LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
+                  CLieu* lieux, CGenealogie* tables, Retour& retour);
 };

@@ -35,14 +35,16 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 {
     CResultatChargement resultat;
     CChronometre chrono(resultat.durees);
-    Allouer();
+    // Des tables de la pleine capacité, dont le lecteur ne construit que les
+    // emplacements qu'il remplit.
+    Reserver();
     m_evenementCourant = 0;
     m_repertoire = std::filesystem::path(chemin).parent_path().string();
     chrono.Etape("allocation des tables");
 
     {
         COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
-        m_gedcom.Lire(chemin, m_individus.get(), m_unions.get(), m_evenements.get(), m_lieux.get(), *m_retour);
+        m_gedcom.Lire(chemin, *this, *m_retour);
     }
     m_NbIndividus = m_gedcom.m_NbIndividus;
     m_NbUnions = m_gedcom.m_NbUnions;
@@ -50,8 +52,7 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
     m_NbLieux = m_gedcom.m_NbLieux;
     chrono.Etape("lecture");
 
-    if (m_gedcom.m_Ansel) ConvertirTextesAnsel(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
-    if (m_gedcom.m_Utf8) ConvertirTextesUtf8(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
+    ConvertirTextes(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux, m_gedcom.m_Utf8);
     chrono.Etape("conversions");
 
     {
@@ -77,7 +78,9 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 
     // Réglette des années : de la première date de l'index à la dernière date
     // exacte passée ; sans date exacte passée, le maximum est le minimum.
-    resultat.anneeMin = static_cast<int>(JourDe(m_ordreEvenements[0]->m_Date.m_Date).annee);
+    // Sans événement, la date de l'entrée 0 est celle d'un emplacement neuf : inconnue.
+    const Instant premiere = m_NbEvenements > 0 ? m_ordreEvenements[0]->m_Date.m_Date : CDate().m_Date;
+    resultat.anneeMin = static_cast<int>(JourDe(premiere).annee);
     resultat.anneeMax = resultat.anneeMin;
     const Instant maintenant = m_horloge->Maintenant();
     for (int i = m_NbEvenements - 1; i >= 0; --i) {

@@ -3,11 +3,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "records/Encodage.h"
+#include "records/RaisonSysteme.h"
 
 namespace {
 
@@ -181,12 +181,12 @@ std::string SurfaceSvg::Ecrire(const std::string& chemin) const
 {
     const std::string debut = "impossible d'\xC3\xA9" "crire le fichier SVG \xC2\xAB " + chemin + " \xC2\xBB : ";
     std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (f == nullptr) return debut + std::strerror(errno);
+    if (f == nullptr) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
     const std::string doc = Document();
     const bool ecrit = std::fwrite(doc.data(), 1, doc.size(), f) == doc.size();
     const int erreurEcriture = errno;
     const bool ferme = std::fclose(f) == 0;
-    if (!ecrit) return debut + std::strerror(erreurEcriture);
-    if (!ferme) return debut + std::strerror(errno);
+    if (!ecrit) return debut + Cp1252VersUtf8(RaisonSysteme(erreurEcriture));
+    if (!ferme) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
     return {};
 }

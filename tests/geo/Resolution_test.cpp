@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DossierTemporaire.h"
 #include "support/GazetteerDeTest.h"
 #include "geo/Normalisation.h"
 #include "geo/ResolutionLieux.h"
@@ -18,32 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Dossier temporaire neuf, effacé à la sortie de portée.
-class DossierTemporaire {
-public:
-    DossierTemporaire()
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string nom = std::string("kavrel-lieux-") + info->test_suite_name() + "-" + info->name();
-        for (char& c : nom)
-            if (c == '/') c = '_';
-        m_Chemin = fs::temp_directory_path() / nom;
-        fs::remove_all(m_Chemin);
-        fs::create_directories(m_Chemin);
-    }
-    ~DossierTemporaire() { fs::remove_all(m_Chemin); }
-    std::string Fichier(const std::string& nom) const { return CheminDans(m_Chemin.string(), nom); }
-
-private:
-    fs::path m_Chemin;
-};
-
-std::string LireOctets(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // Vingt-six communes : la ligne 18 de m_villes (rangée par code) est celle du
 // code 1020, la commune par défaut.

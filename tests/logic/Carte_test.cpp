@@ -81,10 +81,10 @@ protected:
 
     void AllouerTables()
     {
-        s.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS);
-        s.m_unions = std::make_unique<CUnion[]>(NB_UNIONS);
-        s.m_evenements = std::make_unique<CEvenement[]>(NB_EVENEMENTS);
-        s.m_lieux = std::make_unique<CLieu[]>(NB_LIEUX);
+        s.m_individus = CTableEnregistrements<CIndividu>(NB_INDIVIDUS, NB_INDIVIDUS);
+        s.m_unions = CTableEnregistrements<CUnion>(NB_UNIONS, NB_UNIONS);
+        s.m_evenements = CTableEnregistrements<CEvenement>(NB_EVENEMENTS, NB_EVENEMENTS);
+        s.m_lieux = CTableEnregistrements<CLieu>(NB_LIEUX, NB_LIEUX);
     }
 
     // Les tables d'essai sont petites : un dépassement arrête le test.
@@ -594,7 +594,7 @@ TEST_F(CarteContoursTest, SansFichierChargeSeulsLesContoursEtLesNoms)
         for (const CAppelDessin& a : surface.m_appels) obtenu.push_back(a.Decrire());
         EXPECT_EQ(obtenu, journal);
         EXPECT_TRUE(s.m_communesSurCarte.empty());
-        if (c.decharger) s.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS);
+        if (c.decharger) s.m_individus = CTableEnregistrements<CIndividu>(NB_INDIVIDUS, NB_INDIVIDUS);
     }
 }
 

@@ -15,12 +15,12 @@ constexpr int NB_LIEUX_TEST = 16;
 
 CGenealogieDeTest::CGenealogieDeTest()
 {
-    g.m_individus = std::make_unique<CIndividu[]>(NB_INDIVIDUS_TEST);
-    g.m_unions = std::make_unique<CUnion[]>(NB_UNIONS_TEST);
-    g.m_evenements = std::make_unique<CEvenement[]>(NB_EVENEMENTS_TEST);
-    g.m_ordreEvenements = std::make_unique<CEvenement*[]>(NB_EVENEMENTS_TEST);
+    g.m_individus = CTableEnregistrements<CIndividu>(NB_INDIVIDUS_TEST, NB_INDIVIDUS_TEST);
+    g.m_unions = CTableEnregistrements<CUnion>(NB_UNIONS_TEST, NB_UNIONS_TEST);
+    g.m_evenements = CTableEnregistrements<CEvenement>(NB_EVENEMENTS_TEST, NB_EVENEMENTS_TEST);
+    g.m_ordreEvenements = CTableEnregistrements<CEvenement*>(NB_EVENEMENTS_TEST, NB_EVENEMENTS_TEST);
     for (int i = 0; i < NB_EVENEMENTS_TEST; ++i) g.m_ordreEvenements[i] = &g.m_evenements[i];
-    g.m_lieux = std::make_unique<CLieu[]>(NB_LIEUX_TEST);
+    g.m_lieux = CTableEnregistrements<CLieu>(NB_LIEUX_TEST, NB_LIEUX_TEST);
 }
 
 CEvenement& CGenealogieDeTest::NouvelEvenement(int type, void* sujet)
