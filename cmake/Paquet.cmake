@@ -7,8 +7,10 @@ set(KAVREL_PAQUET ${CMAKE_SOURCE_DIR}/packaging)
 set(KAVREL_DOC ${CMAKE_INSTALL_DATADIR}/doc/kavrel)
 set(KAVREL_GENERE_PAQUET ${CMAKE_BINARY_DIR}/paquet)
 
-# Les données du répertoire géographique, lues au démarrage.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kavrel)
+# Les données du répertoire géographique, lues au démarrage (sans la note qui
+# les décrit dans les sources).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kavrel
+    PATTERN "*.md" EXCLUDE)
 
 # Pages de manuel : écrites depuis le --help du programme construit, puis
 # compressées sans date (gzip -n) pour que le paquet soit reproductible.

@@ -56,6 +56,7 @@ set(attendus
     /usr/share/doc/kavrel/changelog.gz)
 # Toutes les données des sources, y compris celles qui viendront plus tard.
 file(GLOB_RECURSE donnees RELATIVE ${SOURCES}/data ${SOURCES}/data/*)
+list(FILTER donnees EXCLUDE REGEX "\\.md$")
 foreach(d IN LISTS donnees)
     list(APPEND attendus /usr/share/kavrel/${d})
 endforeach()
