@@ -10,6 +10,7 @@
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
 #include "cli/SortieCarte.h"
+#include "cli/SortieFilm.h"
 #include "geo/CCommune.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
@@ -110,6 +111,17 @@ int main(int argc, char** argv)
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
 
     if (options.chronologie) ImprimerChronologie(*session, stdout);
-    if (options.carte) return ImprimerCarte(*session, options, stdout);
+    if (options.carte) {
+        const int statut = ImprimerCarte(*session, options, stdout);
+        if (statut != 0) return statut;
+    }
+    if (!options.film.empty()) {
+        const auto debutFilm = std::chrono::steady_clock::now();
+        const int statut = EcrireFilm(*session, options);
+        if (options.temps)
+            std::fprintf(stderr, "film\t%.1f ms\n",
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutFilm).count());
+        return statut;
+    }
     return 0;
 }

@@ -12,7 +12,8 @@ cd "$(dirname "$script")/.."
 paquets=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwxgtk3.2-dev libpango1.0-dev
+    libwxgtk3.2-dev libpango1.0-dev libcairo2-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     xvfb xauth xfonts-base imagemagick
     # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
     # lanceur, lintian.
