@@ -195,11 +195,11 @@ protected:
 const char* const QUIMPER = "Quimper,29232,Finistère,Bretagne,France";
 const char* const BREST = "Brest,29019,Finistère,Bretagne,France";
 // Les prénoms gardent l'espace qui précède la barre oblique du nom GEDCOM.
-const CEcran NAISSANCE_JEAN{"0", "12/03/1820", QUIMPER, "Naissance de Jean  LE BIHAN", 12, 3, 1820, "1"};
-const CEcran NAISSANCE_HELENE{"1", "03/07/1825", BREST, "Naissance de Hélène  GUÉGUEN", 3, 7, 1825, "2"};
-const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean  LE BIHAN et Hélène  GUÉGUEN", 15, 5, 1845, "2"};
-const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann  LE BIHAN", 2, 4, 1847, "3"};
-const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance de Anne  LE BIHAN", 30, 11, 1850, "4"};
+const CEcran NAISSANCE_JEAN{"0", "12/03/1820", QUIMPER, "Naissance de Jean LE BIHAN", 12, 3, 1820, "1"};
+const CEcran NAISSANCE_HELENE{"1", "03/07/1825", BREST, "Naissance d'Hélène GUÉGUEN", 3, 7, 1825, "2"};
+const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean LE BIHAN et Hélène GUÉGUEN", 15, 5, 1845, "2"};
+const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann LE BIHAN", 2, 4, 1847, "3"};
+const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance d'Anne LE BIHAN", 30, 11, 1850, "4"};
 
 TEST_F(Fenetre, AvantToutChargement)
 {
