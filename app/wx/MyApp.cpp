@@ -9,8 +9,10 @@
 #include <wx/stdpaths.h>
 
 #include "app/wx/LigneDeCommande.h"
+#include "app/wx/OptionsFenetre.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
+#include "geo/DossierDonnees.h"
 
 class MyApp : public wxApp {
 public:
@@ -22,7 +24,14 @@ private:
     wxString m_fichier;
 };
 
-wxIMPLEMENT_APP(MyApp);
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+int main(int argc, char** argv)
+{
+    // --version et --help répondent avant l'ouverture de l'écran.
+    if (const auto statut = TraiterOptionsSansFenetre(argc, argv, stdout)) return *statut;
+    return wxEntry(argc, argv);
+}
 
 void MyApp::OnInitCmdLine(wxCmdLineParser& analyseur)
 {
@@ -47,8 +56,7 @@ bool MyApp::OnInit()
                                        wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
-    const std::string programme = argc > 0 ? std::string(argv[0].fn_str()) : std::string();
-    OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees(programme));
+    OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
     fenetre->Show(true);
     // Le fichier se charge une fois la fenêtre montrée et peinte.
     if (!m_fichier.empty()) {

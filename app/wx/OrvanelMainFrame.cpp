@@ -18,6 +18,7 @@
 #include "app/logic/Lecture.h"
 #include "app/logic/Navigation.h"
 #include "app/logic/TextesLogique.h"
+#include "app/logic/Version.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
 #include "app/wx/SurfaceDessinWx.h"
@@ -98,11 +99,12 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     m_indiceVitesse = ::IndiceVitesse(config.ReadDouble(CLE_VITESSE, VITESSES_LECTURE[INDICE_VITESSE_ORIGINE]));
     m_menubar->Check(m_idVitesses[m_indiceVitesse], true);
 
-    // La fenêtre s'ouvre d'abord ; le message vient ensuite.
-    if (!manquants.empty()) {
-        const std::string texte = TexteDonneesManquantes(manquants);
+    // La fenêtre s'ouvre d'abord ; le message vient ensuite. Il dit aussi les
+    // lignes mal formées que la lecture des fichiers a écartées.
+    std::string texte = manquants.empty() ? std::string() : TexteDonneesManquantes(manquants);
+    for (const std::string& avertissement : Avertissements()) texte += (texte.empty() ? "" : "\n\n") + avertissement;
+    if (!texte.empty())
         CallAfter([this, texte] { m_retour->Message(TITRE_MESSAGE, texte, IconeMessage::Aucune); });
-    }
 }
 
 OrvanelMainFrame::~OrvanelMainFrame()
@@ -244,8 +246,8 @@ void OrvanelMainFrame::OnExit(wxCommandEvent& event)
 
 void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(wxString::FromUTF8("Kavrel — le film d'une généalogie sur la carte de France, 2026"), Tr("About"),
-                 wxOK | wxCENTRE, nullptr);
+    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), Tr("About"), wxOK | wxCENTRE,
+                 nullptr);
 }
 
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)
