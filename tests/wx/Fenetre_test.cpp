@@ -223,6 +223,25 @@ const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean LE BIHAN et Hélè
 const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann LE BIHAN", 2, 4, 1847, "3"};
 const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance d'Anne LE BIHAN", 30, 11, 1850, "4"};
 
+// Un geste de l'utilisateur, l'écran et la position de lecture qu'il donne.
+struct Etape {
+    const char* geste;
+    std::function<void()> faire;
+    CEcran ecran;
+    int position;
+};
+
+// Fait chaque geste dans l'ordre et vérifie l'écran qui suit.
+void Parcourir(FenetreEssai& f, const std::vector<Etape>& etapes)
+{
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(e.geste);
+        e.faire();
+        EXPECT_EQ(Ecran(f), e.ecran);
+        EXPECT_EQ(f.m_evenementCourant, e.position);
+    }
+}
+
 TEST_F(Fenetre, AvantToutChargement)
 {
     EXPECT_EQ(Utf8(f->GetTitle()), "Kavrel");
@@ -243,13 +262,7 @@ TEST_F(Fenetre, ChargementBoutonsEtReglettes)
     EXPECT_EQ(f->m_evenementCourant, 1);
     EXPECT_EQ(Ecran(*f), NAISSANCE_JEAN);
 
-    struct Etape {
-        const char* geste;
-        std::function<void()> faire;
-        CEcran ecran;
-        int position;
-    };
-    const Etape etapes[] = {
+    Parcourir(*f, {
         {"+", [&] { Bouton(f->m_buttonPlus); }, UNION, 2},
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_HELENE, 1},
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_JEAN, 0},
@@ -259,13 +272,7 @@ TEST_F(Fenetre, ChargementBoutonsEtReglettes)
         {"+", [&] { Bouton(f->m_buttonPlus); }, NAISSANCE_ANNE, 4},
         // Après le dernier événement : retour au premier.
         {"31/12/1920", [&] { Reglettes(*f, 31, 12, 1920); }, NAISSANCE_JEAN, 0},
-    };
-    for (const Etape& e : etapes) {
-        SCOPED_TRACE(e.geste);
-        e.faire();
-        EXPECT_EQ(Ecran(*f), e.ecran);
-        EXPECT_EQ(f->m_evenementCourant, e.position);
-    }
+    });
     EXPECT_EQ(f->m_dateCourante, InstantDe(1820, 3, 12));
 }
 
@@ -555,23 +562,11 @@ TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
     Charger();
     f->m_panelCarte->SetFocus();
     Traiter();
-    struct Etape {
-        const char* geste;
-        std::function<void()> faire;
-        CEcran ecran;
-        int position;
-    };
-    const Etape etapes[] = {
+    Parcourir(*f, {
         {"fleche droite", [&] { ToucheCarte(*f, WXK_RIGHT); }, UNION, 2},
         {"fleche gauche", [&] { ToucheCarte(*f, WXK_LEFT); }, NAISSANCE_HELENE, 1},
         {"debut", [&] { Touche(*f, WXK_HOME); }, NAISSANCE_JEAN, 0},
-    };
-    for (const Etape& e : etapes) {
-        SCOPED_TRACE(e.geste);
-        e.faire();
-        EXPECT_EQ(Ecran(*f), e.ecran);
-        EXPECT_EQ(f->m_evenementCourant, e.position);
-    }
+    });
     // Fin : le dernier événement passé et daté, le décès d'Anne en 1920.
     Touche(*f, WXK_END);
     EXPECT_EQ(f->m_sliderAnnee->GetValue(), 1920);
