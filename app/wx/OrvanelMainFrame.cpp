@@ -14,6 +14,7 @@
 #include "app/logic/Carte.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/TextesLogique.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
 #include "records/FichierTexte.h"
@@ -137,6 +138,9 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
     ArreterLecture();
     const wxString chemin = ChoisirFichier();
     if (chemin.empty()) return;
+    mesure_fenetre::Noter("fin-dialogue");
+    const double debut = mesure_fenetre::Maintenant();
+    const double dansLesBoites = mesure_fenetre::MillisecondesDansLesBoites();
 
     m_chargementEnCours = true;
     DessinerCarte();
@@ -148,6 +152,14 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
         SetTitle(chemin);
     }
     DessinerCarte();
+    if (mesure_fenetre::Active()) {
+        // Le temps de calcul : sans l'attente de l'utilisateur devant les boîtes.
+        for (const CDureeEtape& d : resultat.durees) 
+            mesure_fenetre::NoterDuree("etape:" + std::string(DepuisCp1252(d.etape).utf8_str()), d.millisecondes);
+        const double boites = mesure_fenetre::MillisecondesDansLesBoites() - dansLesBoites;
+        mesure_fenetre::NoterDuree("chargement-calcul", mesure_fenetre::Maintenant() - debut - boites);
+        m_mesurerPeinture = true;
+    }
 }
 
 void OrvanelMainFrame::OnExit(wxCommandEvent& event)
@@ -291,6 +303,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
+    const double debutPeinture = mesure_fenetre::Maintenant();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -305,5 +318,11 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     options.contoursSeulement = m_chargementEnCours;
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
+    if (m_mesurerPeinture) {
+        const double fin = mesure_fenetre::Maintenant();
+        mesure_fenetre::Noter(m_premierePeinture ? "premiere-peinture" : "peinture");
+        mesure_fenetre::NoterDuree("duree-peinture", fin - debutPeinture);
+        m_premierePeinture = m_mesurerPeinture = false;
+    }
     event.Skip();
 }
