@@ -154,7 +154,7 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
     DessinerCarte();
     if (mesure_fenetre::Active()) {
         // Le temps de calcul : sans l'attente de l'utilisateur devant les boîtes.
-        for (const CDureeEtape& d : resultat.durees) 
+        for (const CDureeEtape& d : resultat.durees)
             mesure_fenetre::NoterDuree("etape:" + std::string(DepuisCp1252(d.etape).utf8_str()), d.millisecondes);
         const double boites = mesure_fenetre::MillisecondesDansLesBoites() - dansLesBoites;
         mesure_fenetre::NoterDuree("chargement-calcul", mesure_fenetre::Maintenant() - debut - boites);
