@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     auto session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
-    const std::vector<std::string> manquants = session->Charger(dossier);
+    const std::vector<std::string> manquants = session->ChargerAvecImage(dossier, DossierImagesUtilisateur());
     if (!manquants.empty()) {
         std::string liste;
         for (const std::string& f : manquants) liste += "\n  " + f;

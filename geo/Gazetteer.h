@@ -15,6 +15,9 @@ constexpr int NB_POINTS_CONTOUR_MAX = 1000;
 constexpr int NB_CONTOURS = 100;
 constexpr int COMMUNE_INCONNUE = 1020;        // code INSEE de la commune par défaut
 constexpr int LIGNE_COMMUNE_INCONNUE = 18;    // sa ligne dans CommunesParInsee.csv
+// Tout numéro de département tiré d'un code INSEE (code / 1000) est compris
+// entre 0 et 99 : la table des départements a toujours au moins ces entrées.
+constexpr int NB_ENTREES_DEPARTEMENTS_MIN = 100;
 
 // Communes rangées par code INSEE, avec leurs coordonnées.
 class CFichierVilles {
@@ -85,7 +88,22 @@ struct CGazetteer {
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
     // des fichiers absents ou illisibles (vide si tout a été lu).
     std::vector<std::string> Charger(const std::string& dossier);
+
+    // Le même chargement, repris de l'image gardée dans dossierImages quand
+    // elle a été faite depuis ces fichiers texte exactement (même taille, même
+    // date) ; sinon les fichiers texte sont lus comme par Charger et, s'ils
+    // sont tous là, l'image est refaite. dossierImages vide : pas d'image.
+    std::vector<std::string> ChargerAvecImage(const std::string& dossier, const std::string& dossierImages);
+    // Vrai quand le dernier ChargerAvecImage a pris les tables dans l'image.
+    bool m_depuisImage = false;
 };
+
+// Les fichiers texte du répertoire, relatifs à son dossier, dans l'ordre du chargement.
+std::vector<std::string> FichiersRepertoire();
+
+// Dossier des images du répertoire de l'utilisateur : $XDG_CACHE_HOME/kavrel,
+// sinon $HOME/.cache/kavrel ; vide si aucun des deux n'est connu.
+std::string DossierImagesUtilisateur();
 
 // Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
 // côté du programme, puis data/ des sources ; le premier qui contient

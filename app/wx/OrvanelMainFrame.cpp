@@ -59,7 +59,8 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
-    std::vector<std::string> manquants = Charger(dossierDonnees);
+    // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
+    std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
     {
         const std::string cheminCroix = CheminDans(dossierDonnees, "cross.png");
         const wxString chemin(cheminCroix.c_str(), *wxConvFileName);
