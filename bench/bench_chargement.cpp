@@ -71,9 +71,8 @@ void MesurerChargement(benchmark::State& etat, bool conversionsEtTri)
         gedcom.Lire(chemin, genealogie.m_individus.get(), genealogie.m_unions.get(),
                     genealogie.m_evenements.get(), genealogie.m_lieux.get(), retour);
         if (conversionsEtTri) {
-            if (gedcom.m_Utf8)
-                ConvertirTextesUtf8(genealogie.m_individus.get(), gedcom.m_NbIndividus, genealogie.m_lieux.get(),
-                                    gedcom.m_NbLieux);
+            ConvertirTextes(genealogie.m_individus.get(), gedcom.m_NbIndividus, genealogie.m_lieux.get(),
+                            gedcom.m_NbLieux, gedcom.m_Utf8);
             TrierEvenements(genealogie.m_ordreEvenements.get(), gedcom.m_NbEvenements);
         }
         benchmark::ClobberMemory();

@@ -9,6 +9,7 @@
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
 #include "cli/SortieCarte.h"
+#include "cli/SortieFilm.h"
 #include "geo/CCommune.h"
 #include "records/Encodage.h"
 
@@ -103,6 +104,17 @@ int main(int argc, char** argv)
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
 
     if (options.chronologie) ImprimerChronologie(*session, stdout);
-    if (options.carte) return ImprimerCarte(*session, options, stdout);
+    if (options.carte) {
+        const int statut = ImprimerCarte(*session, options, stdout);
+        if (statut != 0) return statut;
+    }
+    if (!options.film.empty()) {
+        const auto debutFilm = std::chrono::steady_clock::now();
+        const int statut = EcrireFilm(*session, options);
+        if (options.temps)
+            std::fprintf(stderr, "film\t%.1f ms\n",
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutFilm).count());
+        return statut;
+    }
     return 0;
 }

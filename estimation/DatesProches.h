@@ -36,14 +36,15 @@ inline bool EstUnPoint(const CDate& d)
 }
 
 // Applique à la date la règle d'encadrement commune : une date exacte ne bouge
-// plus, une date « vers » devient exacte sans compter, sinon la date devient
-// l'intervalle entre L et U s'il diffère.
+// plus, une date « vers » devient exacte (comptée à part dans devenuesExactes),
+// sinon la date devient l'intervalle entre L et U s'il diffère.
 template <class Basse, class Haute>
-void Encadrer(CDate& date, int& compteur, Basse basse, Haute haute)
+void Encadrer(CDate& date, int& compteur, int& devenuesExactes, Basse basse, Haute haute)
 {
     if (date.m_Qualite == DATE_LE) return;
     if (date.m_Qualite == DATE_ABT) {
         date.m_Qualite = DATE_LE;
+        ++devenuesExactes;
         return;
     }
     CDate L = date;

@@ -91,7 +91,7 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
         resultat.nbUnions += compteurs.nbUnionsModifiees;
         ++resultat.nbBalayages;
     } while ((compteurs.nbNaissancesModifiees > 0 || compteurs.nbDecesModifies > 0 ||
-              compteurs.nbUnionsModifiees > 0) &&
+              compteurs.nbUnionsModifiees > 0 || compteurs.nbDevenuesExactes > 0) &&
              resultat.nbBalayages < NB_BALAYAGES_MAX);
 
     // Fixation : chaque naissance, union atteinte et décès devient exact ou reste inconnu.

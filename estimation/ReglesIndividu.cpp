@@ -6,7 +6,8 @@
 // au plus 65 ans (un homme) ou 50 ans (toute autre personne) à la dernière ;
 // une vie dure au plus 100 ans ; on a au moins 18 ans à la première union et à
 // la première mort d'un conjoint ; la mort peut précéder de 7 mois au plus la
-// naissance du dernier enfant, pour un homme comme pour une femme.
+// naissance du dernier enfant, pour un homme comme pour une femme ; un enfant
+// naît au plus tard neuf mois après la mort de son père et à la mort de sa mère.
 #include "estimation/CompteursEstimation.h"
 #include "estimation/DatesProches.h"
 #include "records/CEvenement.h"
@@ -20,6 +21,17 @@ namespace {
 const CDate& DateUnion(const CUnion* u)
 {
     return DateDe(u->m_Evenement);
+}
+
+// Le plus tard qu'un enfant de l'union puisse naître : neuf mois après la mort
+// du père (un enfant posthume), à la mort de la mère. Même pli que
+// PremierDecesConjoints, le décès du père décalé de neuf mois.
+CDate DerniereNaissancePossible(const CUnion& parents)
+{
+    CDate r;
+    if (parents.m_Mari != nullptr) r = DateDeces(parents.m_Mari).Ajouter(0, 9, 0);
+    if (parents.m_Femme != nullptr) r = CDate::PlusTot(r, DateDeces(parents.m_Femme));
+    return r;
 }
 
 // L'autre partenaire de la famille : la femme quand l'individu en est le mari,
@@ -101,7 +113,7 @@ void CIndividu::EncadrerNaissance(CCompteursEstimation& compteurs)
     if (m_Naissance == nullptr) return;
     const CDate& deces = DateDeces(this);
     Encadrer(
-        m_Naissance->m_Date, compteurs.nbNaissancesModifiees,
+        m_Naissance->m_Date, compteurs.nbNaissancesModifiees, compteurs.nbDevenuesExactes,
         [&](CDate& L) {
             if (m_FamilleParents != nullptr) {
                 // Né au moins un an après l'union des parents et 19 ans après leur naissance.
@@ -114,7 +126,7 @@ void CIndividu::EncadrerNaissance(CCompteursEstimation& compteurs)
         },
         [&](CDate& U) {
             U = CDate::PlusTot(U, PremiereNaissanceEnfant().Retrancher(19, 0, 0));
-            if (m_FamilleParents != nullptr) U = CDate::PlusTot(U, m_FamilleParents->PremierDecesConjoints());
+            if (m_FamilleParents != nullptr) U = CDate::PlusTot(U, DerniereNaissancePossible(*m_FamilleParents));
             U = CDate::PlusTot(U, PremiereUnion().Retrancher(18, 0, 0));
             U = CDate::PlusTot(U, PremierDecesConjoint().Retrancher(18, 0, 0));
             U = CDate::PlusTot(U, PremierDecesEnfant().Retrancher(19, 0, 0));
@@ -127,7 +139,7 @@ void CIndividu::EncadrerDeces(CCompteursEstimation& compteurs)
     if (m_Deces == nullptr) return;
     const CDate& naissance = DateNaissance(this);
     Encadrer(
-        m_Deces->m_Date, compteurs.nbDecesModifies,
+        m_Deces->m_Date, compteurs.nbDecesModifies, compteurs.nbDevenuesExactes,
         [&](CDate& L) {
             if (m_FamilleParents != nullptr)
                 L = CDate::PlusTard(L, m_FamilleParents->DerniereNaissanceConjoints().Ajouter(19, 0, 0));

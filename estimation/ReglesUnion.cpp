@@ -71,7 +71,7 @@ void CUnion::EncadrerDate(CCompteursEstimation& compteurs)
     if (m_Evenement == nullptr) return;
     // Bornes contradictoires : Entre force le milieu, exact, estimé et incohérent.
     Encadrer(
-        m_Evenement->m_Date, compteurs.nbUnionsModifiees,
+        m_Evenement->m_Date, compteurs.nbUnionsModifiees, compteurs.nbDevenuesExactes,
         [this](CDate& L) {
             if (m_Femme != nullptr) BorneBasseConjoint(L, *m_Femme);
             if (m_Mari != nullptr) BorneBasseConjoint(L, *m_Mari);

@@ -62,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     CFichierGedcom gedcom;
     gedcom.Lire(CheminTemporaire(), g.m_individus.get(), g.m_unions.get(), g.m_evenements.get(), g.m_lieux.get(),
                 retour);
-    if (gedcom.m_Ansel) ConvertirTextesAnsel(g.m_individus.get(), gedcom.m_NbIndividus, g.m_lieux.get(), gedcom.m_NbLieux);
-    if (gedcom.m_Utf8) ConvertirTextesUtf8(g.m_individus.get(), gedcom.m_NbIndividus, g.m_lieux.get(), gedcom.m_NbLieux);
+    ConvertirTextes(g.m_individus.get(), gedcom.m_NbIndividus, g.m_lieux.get(), gedcom.m_NbLieux, gedcom.m_Utf8);
     TrierEvenements(g.m_ordreEvenements.get(), gedcom.m_NbEvenements);
     precedent = gedcom;
     return 0;

@@ -55,6 +55,15 @@ std::string CouperLieu(std::string_view valeur, std::string_view (&parties)[NB_C
     return cle;
 }
 
+// Un nom venu du fichier, montré dans un message : ASCII imprimable seulement.
+std::string NomAffichable(std::string_view nom)
+{
+    std::string texte(nom);
+    for (char& c : texte)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+    return texte;
+}
+
 // L'état d'une lecture, d'une ligne à l'autre.
 class CLecture {
 public:
@@ -146,11 +155,8 @@ void CLecture::TraiterLigne(std::string_view brute)
     // Une ligne vide ou blanche ne termine pas l'enregistrement en cours.
     if (EstLigneVide(brute)) return;
     const LigneGedcom l = CouperLigne(brute);
-    if (EstLigneJeuCaracteres(l)) {
-        if (l.valeur == "ANSEL") m_gedcom.m_Ansel = true;
-        if (l.valeur == "UTF-8") m_gedcom.m_Utf8 = true;
-        return;
-    }
+    // Le jeu de caractères a été décidé avant le découpage : sa ligne est passée.
+    if (EstLigneJeuCaracteres(l)) return;
     if (l.niveau > m_niveauSaut) return;
     m_niveauSaut = SANS_LIMITE;
     if (l.niveau == 0) {
@@ -346,6 +352,13 @@ std::string CLecture::TexteResume() const
         {m_laisses.evenements, FORMAT_EVENEMENTS_IGNORES}, {m_laisses.lieux, FORMAT_LIEUX_IGNORES},
         {m_laisses.famillesPropres, FORMAT_FAMS_IGNOREES}, {m_laisses.enfants, FORMAT_CHIL_IGNORES},
     };
+    const CJeuFichier& jeu = m_gedcom.m_Jeu;
+    if (jeu.jeuDeclare == JeuCaracteres::Inconnu) {
+        texte += '\n';
+        texte += FORMAT_JEU_INCONNU;
+        texte += NomAffichable(jeu.nomDeclare);
+        texte += jeu.utf8 ? LU_COMME_UTF8 : LU_COMME_WINDOWS_1252;
+    }
     for (const auto& [nombre, format] : laisses) {
         if (nombre == 0) continue;
         std::snprintf(tampon, sizeof tampon, format, nombre);
@@ -427,6 +440,7 @@ void CFichierGedcom::LireDans(const std::string& chemin, CIndividu* individus, C
     m_NbUnions = 0;
     m_Ansel = false;
     m_Utf8 = false;
+    m_Jeu = CJeuFichier();
 
     std::string contenu;
     std::string raison;
@@ -437,6 +451,10 @@ void CFichierGedcom::LireDans(const std::string& chemin, CIndividu* individus, C
         retour.Message(TITRE_LECTURE_IMPOSSIBLE, TEXTE_LECTURE_IMPOSSIBLE + cheminAffiche + " : " + raison,
                        IconeMessage::Aucune);
     }
+
+    m_Jeu = DecoderFichier(contenu);
+    m_Ansel = m_Jeu.jeuDeclare == JeuCaracteres::Ansel;
+    m_Utf8 = m_Jeu.utf8;
 
     CLecture lecture(*this, individus, unions, evenements, lieux, tables);
     lecture.LireLignes(contenu);

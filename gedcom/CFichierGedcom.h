@@ -2,6 +2,7 @@
 // Lecteur de fichiers GEDCOM : remplit les quatre tables de la généalogie.
 #include <string>
 
+#include "gedcom/JeuCaracteres.h"
 #include "records/CDate.h"
 
 class CIndividu;
@@ -17,8 +18,13 @@ public:
     int m_NbEvenements = 0;
     int m_NbLieux = 0;
     int m_NbUnions = 0;
+    // Le fichier déclare ANSEL (son texte est réécrit en UTF-8 à la lecture).
     bool m_Ansel = false;
+    // Les chaînes lues sont en UTF-8 et passent par ConvertirTextes avec utf8 vrai :
+    // fichiers UTF-8 déclarés ou reconnus, UTF-16, ANSEL, IBMPC et MACINTOSH.
     bool m_Utf8 = false;
+    // Le jeu de caractères décidé pour le dernier fichier lu.
+    CJeuFichier m_Jeu;
 
     virtual ~CFichierGedcom() = default;
 

@@ -1,7 +1,9 @@
 #pragma once
 // Tables de passage de l'Unicode vers Windows-1252 pour les lettres latines que
 // ce jeu n'a pas : chaque lettre accentuée ou modifiée (latin étendu A et B,
-// latin étendu additionnel) devient sa lettre de base sans accent, et une lettre
+// latin étendu additionnel) devient sa lettre de base sans accent (les lettres
+// modificatives apostrophe et guillemet d'ANSEL, le petit l cursif et les
+// ligatures fi, fl, ff deviennent leurs signes ASCII), et une lettre
 // ASCII suivie d'un diacritique combinant devient la lettre accentuée de
 // Windows-1252 quand elle existe. Tables établies d'après les décompositions
 // canoniques et de compatibilité d'Unicode, complétées à la main pour les
@@ -58,7 +60,8 @@ inline constexpr Translitteration TableTranslitteration[] = {
     {0x022F, "o"}, {0x0230, "O"}, {0x0231, "o"}, {0x0232, "Y"}, {0x0233, "y"}, {0x0234, "l"}, {0x0235, "n"},
     {0x0236, "t"}, {0x0237, "j"}, {0x023A, "A"}, {0x023B, "C"}, {0x023C, "c"}, {0x023D, "L"}, {0x023E, "T"},
     {0x023F, "s"}, {0x0240, "z"}, {0x0243, "B"}, {0x0246, "E"}, {0x0247, "e"}, {0x0248, "J"}, {0x0249, "j"},
-    {0x024C, "R"}, {0x024D, "r"}, {0x024E, "Y"}, {0x024F, "y"}, {0x1E00, "A"}, {0x1E01, "a"}, {0x1E02, "B"},
+    {0x024C, "R"}, {0x024D, "r"}, {0x024E, "Y"}, {0x024F, "y"}, {0x02B9, "'"}, {0x02BA, "\""},
+    {0x02BB, "'"}, {0x02BC, "'"}, {0x1E00, "A"}, {0x1E01, "a"}, {0x1E02, "B"},
     {0x1E03, "b"}, {0x1E04, "B"}, {0x1E05, "b"}, {0x1E06, "B"}, {0x1E07, "b"}, {0x1E08, "C"}, {0x1E09, "c"},
     {0x1E0A, "D"}, {0x1E0B, "d"}, {0x1E0C, "D"}, {0x1E0D, "d"}, {0x1E0E, "D"}, {0x1E0F, "d"}, {0x1E10, "D"},
     {0x1E11, "d"}, {0x1E12, "D"}, {0x1E13, "d"}, {0x1E14, "E"}, {0x1E15, "e"}, {0x1E16, "E"}, {0x1E17, "e"},
@@ -93,7 +96,8 @@ inline constexpr Translitteration TableTranslitteration[] = {
     {0x1EE0, "O"}, {0x1EE1, "o"}, {0x1EE2, "O"}, {0x1EE3, "o"}, {0x1EE4, "U"}, {0x1EE5, "u"}, {0x1EE6, "U"},
     {0x1EE7, "u"}, {0x1EE8, "U"}, {0x1EE9, "u"}, {0x1EEA, "U"}, {0x1EEB, "u"}, {0x1EEC, "U"}, {0x1EED, "u"},
     {0x1EEE, "U"}, {0x1EEF, "u"}, {0x1EF0, "U"}, {0x1EF1, "u"}, {0x1EF2, "Y"}, {0x1EF3, "y"}, {0x1EF4, "Y"},
-    {0x1EF5, "y"}, {0x1EF6, "Y"}, {0x1EF7, "y"}, {0x1EF8, "Y"}, {0x1EF9, "y"},
+    {0x1EF5, "y"}, {0x1EF6, "Y"}, {0x1EF7, "y"}, {0x1EF8, "Y"}, {0x1EF9, "y"}, {0x2113, "l"},
+    {0xFB00, "ff"}, {0xFB01, "fi"}, {0xFB02, "fl"},
 };
 
 inline constexpr Composition TableComposition[] = {

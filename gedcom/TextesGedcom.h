@@ -18,3 +18,9 @@ inline constexpr const char* FORMAT_LIEUX_IGNORES = "Capacit\xE9 d\xE9pass\xE9" 
 inline constexpr const char* FORMAT_FAMS_IGNOREES =
     "Capacit\xE9 d\xE9pass\xE9" "e : %i familles propres (FAMS) ignor\xE9" "es";
 inline constexpr const char* FORMAT_CHIL_IGNORES = "Capacit\xE9 d\xE9pass\xE9" "e : %i enfants (CHIL) ignor\xE9s";
+
+// Ligne ajoutée au résumé quand la ligne CHAR nomme un jeu inconnu :
+// « Jeu de caractères inconnu : KOI8, lu comme Windows-1252 ».
+inline constexpr const char* FORMAT_JEU_INCONNU = "Jeu de caract\xE8res inconnu : ";
+inline constexpr const char* LU_COMME_WINDOWS_1252 = ", lu comme Windows-1252";
+inline constexpr const char* LU_COMME_UTF8 = ", lu comme UTF-8";

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* FICHIER_COMMUNES = "CommunesParInsee.csv";
 constexpr const char* FICHIER_ALPHA = "CommunesParAlpha.csv";
 constexpr const char* FICHIER_DEPARTEMENTS = "Departements.csv";
+constexpr const char* FICHIER_CODES_POSTAUX = "CodesPostaux.csv";
 constexpr int NB_DEPARTEMENTS = 96;
 
 bool ContientCommunes(const std::filesystem::path& dossier)
@@ -59,6 +60,7 @@ std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
     if (!m_villesAlpha.Lire(CheminDans(dossier, FICHIER_ALPHA))) manquants.emplace_back(FICHIER_ALPHA);
     if (!m_departements.Lire(CheminDans(dossier, FICHIER_DEPARTEMENTS)))
         manquants.emplace_back(FICHIER_DEPARTEMENTS);
+    if (!m_codesPostaux.Lire(CheminDans(dossier, FICHIER_CODES_POSTAUX))) manquants.emplace_back(FICHIER_CODES_POSTAUX);
     for (int n = 1; n <= NB_DEPARTEMENTS; ++n) {
         if (!m_contours[n].Lire(n, dossier)) manquants.push_back(NomContour(n));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geo/CCommune.h"
+#include "geo/CodesPostaux.h"
 #include "ports/SurfaceDessin.h"
 
 class CLieu;
@@ -40,6 +41,9 @@ public:
 
     bool Lire(const std::string& chemin);
     CCommune* Chercher(const std::string& nom) const;
+    // Recherche du texte brut d'une partie, avec les replis « ST » → « SAINT »
+    // et ville à arrondissements ; nom reçoit la forme normale cherchée en dernier.
+    CCommune* ChercherAvecReplis(const std::string& brut, std::string& nom) const;
     CCommune* CommuneParNom(const CLieu& lieu) const;
 };
 
@@ -83,6 +87,7 @@ struct CGazetteer {
     CFichierVilles m_villes;
     CVillesAlpha m_villesAlpha;
     CDepartements m_departements;
+    CCodesPostaux m_codesPostaux;
     std::unique_ptr<CContour[]> m_contours = std::make_unique<CContour[]>(NB_CONTOURS);
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms

@@ -211,7 +211,9 @@ void CDate::Estimer()
 
 std::string CDate::Texte() const
 {
-    const JourCivil c = JourDe(m_Date);
+    // Une date inconnue ne montre jamais le jour qu'une estimation a pu laisser
+    // dans sa case : elle s'écrit 01/01/0000 INCONNUE.
+    const JourCivil c = JourDe(m_Qualite == DATE_INCONNUE ? INSTANT_INCONNU : m_Date);
     char tampon[64];
     const long long annee = static_cast<long long>(c.annee);
     if (annee >= 0 && annee <= 9999) {

@@ -26,7 +26,8 @@ CAPACITE_EVENEMENTS = 180000
 NB_COMMUNES_MAX = 3500
 
 AIDE = """\
-Utilisation : generer_gedcom.py NOMBRE [--graine G] [--familles F] [-o FICHIER]
+Utilisation : generer_gedcom.py NOMBRE [--graine G] [--familles F] [--boucle] [-o FICHIER]
+              generer_gedcom.py --chaine N [--descendants-d-abord] [--date DATE] [-o FICHIER]
 
 Écrit une généalogie GEDCOM synthétique (en-tête « 1 CHAR UTF-8 ») de NOMBRE
 individus : prénoms et noms français, générations de 1650 à 1950, dates exactes
@@ -42,11 +43,29 @@ Arguments :
   --familles F       ajoute des unions sans enfant entre adultes de la même
                      génération jusqu'à F familles (30000 au plus remplit la
                      table des unions)
+  --boucle           ajoute à la fin deux hommes « BOUCLE » dont chacun est
+                     l'enfant de la famille de l'autre (une boucle de parenté),
+                     le premier né « après 1800 » ; pour leur faire de la place
+                     dans la table des événements, les derniers baptêmes ou
+                     sépultures en trop sont retirés ; NOMBRE + 2 individus
+                     doivent tenir dans les tables (59998 au plus)
+  --chaine N         écrit à la place une lignée de N générations (N couples,
+                     30000 au plus) : chaque fils épouse une femme sans parents
+                     et a un seul fils ; seul le dernier descendant a une date
+                     (1er janvier 1900) et un lieu ; ascendants d'abord
+  --descendants-d-abord
+                     avec --chaine : les individus et les familles sont écrits
+                     du dernier descendant au premier ancêtre
+  --date DATE        avec --chaine : la date de naissance du dernier descendant,
+                     telle qu'elle s'écrit en GEDCOM (« 1 JAN 1900 » par défaut,
+                     « BEF 1900 » pour des bornes sans estimation)
   -o FICHIER         écrit dans FICHIER au lieu de la sortie standard
   -h, --help         affiche cette aide
 
-Exemple :
+Exemples :
   tools/generer_gedcom.py 60000 --graine 42 > /tmp/soixante-mille.ged
+  tools/generer_gedcom.py 59998 --graine 42 --boucle -o /tmp/boucle.ged
+  tools/generer_gedcom.py --chaine 30000 -o /tmp/chaine.ged
 """
 
 # Régions et leurs départements (numéros INSEE), pour la quatrième partie des lieux.
@@ -218,6 +237,8 @@ class Generateur:
         self.individus = []
         self.familles = []
         self.familles_voulues = 0  # unions sans enfant ajoutées jusqu'à ce nombre (--familles)
+        self.boucle = False        # boucle de parenté ajoutée à la fin (--boucle)
+        self.retires = 0           # baptêmes et sépultures retirés pour lui faire de la place
         self.lieux_utilises = {}
         # Communes retenues, regroupées par département puis par région : une famille
         # reste le plus souvent dans son département, parfois dans sa région.
@@ -520,8 +541,87 @@ class Generateur:
                 self.evenement(lignes, "MARR", fam.mariage, fam.lieu)
             for enfant in fam.enfants:
                 lignes.append(f"1 CHIL @I{enfant.numero}@")
+        if self.boucle:
+            self.ajouter_boucle(lignes)
         lignes.append("0 TRLR")
         sortie.write(("\n".join(lignes) + "\n").encode("utf-8"))
+
+    def ajouter_boucle(self, lignes):
+        """Deux hommes dont chacun est l'enfant de la famille de l'autre : chacun est
+        son propre grand-père. Le premier est né « après 1800 », l'autre n'a pas de
+        date : rien ne borne leurs naissances par le haut. Les deux individus et les
+        deux familles prennent six événements ; les derniers baptêmes ou sépultures
+        écrits leur laissent la place si la table serait pleine. Le tirage
+        pseudo-aléatoire n'est pas touché : le reste du fichier ne change pas."""
+        evenements = 2 * len(self.individus) + len(self.familles) + \
+            sum(i.bapteme + i.sepulture for i in self.individus)
+        en_trop = evenements + 6 - CAPACITE_EVENEMENTS
+        fin = len(lignes)
+        while en_trop > 0 and fin > 0:
+            fin -= 1
+            if lignes[fin] in ("1 CHR", "1 BURI"):
+                suite = fin + 1
+                while suite < len(lignes) and lignes[suite].startswith("2 "):
+                    suite += 1
+                del lignes[fin:suite]
+                self.retires += 1
+                en_trop -= 1
+        a, b = len(self.individus) + 1, len(self.individus) + 2
+        fa, fb = len(self.familles) + 1, len(self.familles) + 2
+        lignes += [
+            f"0 @I{a}@ INDI", "1 NAME Jean /BOUCLE/", "1 SEX M", "1 BIRT", "2 DATE AFT 1800",
+            f"1 FAMC @F{fb}@", f"1 FAMS @F{fa}@",
+            f"0 @I{b}@ INDI", "1 NAME Pierre /BOUCLE/", "1 SEX M",
+            f"1 FAMC @F{fa}@", f"1 FAMS @F{fb}@",
+            f"0 @F{fa}@ FAM", f"1 HUSB @I{a}@", f"1 CHIL @I{b}@",
+            f"0 @F{fb}@ FAM", f"1 HUSB @I{b}@", f"1 CHIL @I{a}@",
+        ]
+
+
+LIEU_CHAINE = "Quimper, 29232, Finist\u00e8re, Bretagne, France"
+
+
+def ecrire_chaine(generations, descendants_d_abord, date, sortie):
+    """Lignée de « generations » couples : le fils de la génération k (I2k+1) et sa
+    femme (I2k+2) forment la famille Fk+1, dont le seul enfant est le fils de la
+    génération suivante. Seule la naissance du dernier descendant a une date (date)
+    et un lieu : l'estimation doit les remonter de génération en génération."""
+    def individu(k, femme):
+        numero = 2 * k + (2 if femme else 1)
+        prenom = PRENOMS_FEMININS[k % len(PRENOMS_FEMININS)] if femme else \
+            PRENOMS_MASCULINS[k % len(PRENOMS_MASCULINS)]
+        nom = NOMS[(k + 7) % len(NOMS)] if femme else "Lignée"
+        lignes = [f"0 @I{numero}@ INDI", f"1 NAME {prenom} /{nom}/", f"1 SEX {'F' if femme else 'M'}"]
+        if not femme and k == generations - 1:
+            lignes += ["1 BIRT", f"2 DATE {date}", f"2 PLAC {LIEU_CHAINE}"]
+        if not femme and k > 0:
+            lignes.append(f"1 FAMC @F{k}@")
+        lignes.append(f"1 FAMS @F{k + 1}@")
+        return lignes
+
+    def famille(k):
+        lignes = [f"0 @F{k + 1}@ FAM", f"1 HUSB @I{2 * k + 1}@", f"1 WIFE @I{2 * k + 2}@"]
+        if k + 1 < generations:
+            lignes.append(f"1 CHIL @I{2 * k + 3}@")
+        return lignes
+
+    ordre = list(range(generations))
+    if descendants_d_abord:
+        ordre.reverse()
+    lignes = [
+        "0 HEAD",
+        "1 SOUR KAVREL_GENERATEUR",
+        "1 GEDC",
+        "2 VERS 5.5.1",
+        "2 FORM LINEAGE-LINKED",
+        "1 CHAR UTF-8",
+    ]
+    for k in ordre:
+        lignes += individu(k, False) + individu(k, True)
+    for k in ordre:
+        lignes += famille(k)
+    lignes.append("0 TRLR")
+    sortie.write(("\n".join(lignes) + "\n").encode("utf-8"))
 
 
 def erreur(message):
@@ -529,72 +629,111 @@ def erreur(message):
     sys.exit(2)
 
 
+def lire_entier(option, valeur, quoi):
+    try:
+        return int(valeur)
+    except ValueError:
+        erreur(f"{quoi} invalide : « {valeur} » (un entier est attendu)")
+
+
 def lire_arguments(arguments):
-    nombre, graine, fichier, familles = None, 1, None, 0
+    options = {"nombre": None, "graine": 1, "fichier": None, "familles": 0, "boucle": False,
+               "chaine": None, "descendants_d_abord": False, "date": None}
     i = 0
     while i < len(arguments):
         a = arguments[i]
         if a in ("-h", "--help"):
             sys.stdout.write(AIDE)
             sys.exit(0)
-        if a in ("--graine", "-o", "--familles"):
+        if a in ("--graine", "-o", "--familles", "--chaine", "--date"):
             if i + 1 >= len(arguments):
                 erreur(f"l'option {a} attend une valeur")
             valeur = arguments[i + 1]
             i += 2
             if a == "-o":
-                fichier = valeur
+                options["fichier"] = valeur
+            elif a == "--date":
+                options["date"] = valeur
             elif a == "--familles":
-                try:
-                    familles = int(valeur)
-                except ValueError:
-                    erreur(f"nombre de familles invalide : « {valeur} » (un entier est attendu)")
+                options["familles"] = lire_entier(a, valeur, "nombre de familles")
+            elif a == "--chaine":
+                options["chaine"] = lire_entier(a, valeur, "nombre de générations")
             else:
-                try:
-                    graine = int(valeur)
-                except ValueError:
-                    erreur(f"graine invalide : « {valeur} » (un entier est attendu)")
+                options["graine"] = lire_entier(a, valeur, "graine")
             continue
         if a.startswith("--graine="):
             try:
-                graine = int(a.split("=", 1)[1])
+                options["graine"] = int(a.split("=", 1)[1])
             except ValueError:
                 erreur(f"graine invalide : « {a} »")
+        elif a == "--boucle":
+            options["boucle"] = True
+        elif a == "--descendants-d-abord":
+            options["descendants_d_abord"] = True
         elif a.startswith("-") and not a.lstrip("-").isdigit():
             erreur(f"option inconnue : {a}")
-        elif nombre is None:
+        elif options["nombre"] is None:
             try:
-                nombre = int(a)
+                options["nombre"] = int(a)
             except ValueError:
                 erreur(f"nombre d'individus invalide : « {a} »")
         else:
             erreur(f"argument en trop : {a}")
         i += 1
-    if nombre is None:
+    if options["chaine"] is not None:
+        if options["nombre"] is not None or options["boucle"] or options["familles"]:
+            erreur("--chaine ne se combine ni avec NOMBRE, ni avec --boucle, ni avec --familles")
+        if not 1 <= options["chaine"] <= CAPACITE_UNIONS:
+            erreur(f"le nombre de générations doit être entre 1 et {CAPACITE_UNIONS}")
+        return options
+    if options["descendants_d_abord"] or options["date"] is not None:
+        erreur("--descendants-d-abord et --date ne s'emploient qu'avec --chaine")
+    if options["nombre"] is None:
         erreur("le nombre d'individus manque")
-    if nombre < 1:
+    if options["nombre"] < 1:
         erreur("le nombre d'individus doit être au moins 1")
-    return nombre, graine, fichier, familles
+    return options
+
+
+def ouvrir_sortie(fichier):
+    return sys.stdout.buffer if fichier is None else open(fichier, "wb")
 
 
 def main():
-    nombre, graine, fichier, familles_voulues = lire_arguments(sys.argv[1:])
-    if nombre > CAPACITE_INDIVIDUS:
-        sys.stderr.write(f"generer_gedcom.py : attention, {nombre} individus dépassent la capacité "
+    options = lire_arguments(sys.argv[1:])
+    fichier = options["fichier"]
+    if options["chaine"] is not None:
+        generations = options["chaine"]
+        sortie = ouvrir_sortie(fichier)
+        try:
+            ecrire_chaine(generations, options["descendants_d_abord"], options["date"] or "1 JAN 1900", sortie)
+        finally:
+            if fichier is not None:
+                sortie.close()
+        sys.stderr.write(f"{2 * generations} individus, {generations} familles, "
+                         f"{5 * generations} événements (naissances et décès créés compris), 1 lieu\n")
+        return
+    nombre = options["nombre"]
+    total = nombre + (2 if options["boucle"] else 0)
+    if total > CAPACITE_INDIVIDUS:
+        sys.stderr.write(f"generer_gedcom.py : attention, {total} individus dépassent la capacité "
                          f"des tables ({CAPACITE_INDIVIDUS})\n")
     sources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gazetteer", "sources")
     communes, departements = lire_communes(sources)
-    generateur = Generateur(nombre, graine, communes, departements)
-    generateur.familles_voulues = familles_voulues
+    generateur = Generateur(nombre, options["graine"], communes, departements)
+    generateur.familles_voulues = options["familles"]
+    generateur.boucle = options["boucle"]
     generateur.construire()
-    if fichier is None:
-        generateur.ecrire(sys.stdout.buffer)
-    else:
-        with open(fichier, "wb") as sortie:
-            generateur.ecrire(sortie)
-    individus = len(generateur.individus)
-    familles = len(generateur.familles)
-    evenements = 2 * individus + familles + sum(i.bapteme + i.sepulture for i in generateur.individus)
+    sortie = ouvrir_sortie(fichier)
+    try:
+        generateur.ecrire(sortie)
+    finally:
+        if fichier is not None:
+            sortie.close()
+    individus = len(generateur.individus) + (2 if generateur.boucle else 0)
+    familles = len(generateur.familles) + (2 if generateur.boucle else 0)
+    evenements = 2 * individus + familles + sum(i.bapteme + i.sepulture for i in generateur.individus) \
+        - generateur.retires
     sys.stderr.write(f"{individus} individus, {familles} familles, {evenements} événements "
                      f"(naissances et décès créés compris), {len(generateur.lieux_utilises)} lieux\n")
 

@@ -5,7 +5,8 @@ set -euo pipefail
 paquets=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwxgtk3.2-dev libpango1.0-dev
+    libwxgtk3.2-dev libpango1.0-dev libcairo2-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     xvfb xauth xfonts-base imagemagick
 )
 

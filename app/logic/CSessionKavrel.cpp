@@ -52,8 +52,7 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
     m_NbLieux = m_gedcom.m_NbLieux;
     chrono.Etape("lecture");
 
-    if (m_gedcom.m_Ansel) ConvertirTextesAnsel(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
-    if (m_gedcom.m_Utf8) ConvertirTextesUtf8(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux);
+    ConvertirTextes(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux, m_gedcom.m_Utf8);
     chrono.Etape("conversions");
 
     {

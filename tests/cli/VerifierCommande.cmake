@@ -40,6 +40,27 @@ cas(sans_lieux 1 sans-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${T
 cas(carte 0 carte.txt --donnees ${DONNEES} --maintenant 2026-01-01 --carte 1850-06-01 ${TRAVAIL}/genealogie.ged)
 cas(chronologie 0 genealogie.txt --donnees ${DONNEES} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged)
 
+# Le film et l'image PNG : fichiers écrits, ou refusés sans rien laisser.
+set(base --donnees ${DONNEES} --maintenant 2026-01-01)
+cas(film_mp4 0 - ${base} --film ${TRAVAIL}/film.mp4 --vitesse 10 --taille 320x240 ${TRAVAIL}/genealogie.ged)
+cas(film_extension 2 - ${base} --film ${TRAVAIL}/film.avi ${TRAVAIL}/genealogie.ged)
+cas(film_dossier_absent 2 - ${base} --film ${TRAVAIL}/absent/film.mp4 ${TRAVAIL}/genealogie.ged)
+cas(film_periode_vide 2 - ${base} --film ${TRAVAIL}/vide.mp4 --du 1500-01-01 --au 1500-12-31 ${TRAVAIL}/genealogie.ged)
+cas(png 0 carte.txt ${base} --carte 1850-06-01 --png ${TRAVAIL}/carte.png ${TRAVAIL}/genealogie.ged)
+foreach(present film.mp4 carte.png)
+    if(NOT EXISTS ${TRAVAIL}/${present})
+        message(SEND_ERROR "${present} absent")
+    endif()
+endforeach()
+file(READ ${TRAVAIL}/carte.png entete LIMIT 8 HEX)
+if(NOT entete STREQUAL "89504e470d0a1a0a")
+    message(SEND_ERROR "carte.png n'est pas un PNG (${entete})")
+endif()
+file(GLOB restes ${TRAVAIL}/film.avi ${TRAVAIL}/vide.mp4 ${TRAVAIL}/absent ${TRAVAIL}/.*partiel*)
+if(restes)
+    message(SEND_ERROR "fichiers laissés par un film refusé : ${restes}")
+endif()
+
 # Les rapports sont écrits à côté du fichier chargé.
 foreach(rapport LieuxIndetermines.txt DatesIncoherentes.txt)
     if(NOT EXISTS ${TRAVAIL}/${rapport})

@@ -134,20 +134,48 @@ INSTANTIATE_TEST_SUITE_P(
         // 1875 + 25 ans ramenée au 1er mai 1899. Tout devient exact au second balayage.
         CasPasse{"pere_seul_enfant_1900.ged",
                  "I1 01/05/1875(EST) 01/05/1940(EST)\nI2 01/05/1900 01/05/1965(EST)\nF1 01/05/1899(EST)\n",
-                 Resume(1, 1, 2, 0, 0, 2), 2, ""},
+                 Resume(1, 1, 2, 0, 0, 2), 3, ""},
         // L'union : entre ses 18 ans et la borne haute de son décès, ancrée à 25 ans.
+        // Le deuxième balayage rend exactes les dates estimées, un troisième les voit.
         CasPasse{"epouse_nee_1800.ged", "I1 10/03/1800 10/03/1865(EST)\nF1 10/03/1825(EST)\n",
-                 Resume(1, 0, 1, 0, 0, 1), 2, ""},
+                 Resume(1, 0, 1, 0, 0, 1), 3, ""},
+        // Le mari sans date : l'union estimée en 1825 et le décès estimé de l'épouse ne
+        // le bornent qu'une fois exacts (troisième balayage) : naissance avant 1807,
+        // ancrée sur celle de l'épouse ; décès entre l'union et sa naissance + 100 ans,
+        // ancré à 65 ans. Auparavant la passe s'arrêtait au deuxième balayage et sa
+        // naissance restait inconnue.
+        CasPasse{"mari_sans_date.ged",
+                 "I1 10/03/1800(EST) 10/03/1865(EST)\nI2 10/03/1800 10/03/1865(EST)\nF1 10/03/1825(EST)\n",
+                 Resume(1, 1, 2, 0, 0, 2), 5, ""},
         // Naissance entre 1851 (union des parents + 1 an) et 1842 (union − 18 ans) :
         // le milieu, incohérent. Le lieu de naissance n'a pas de commune : pas de « à ».
         // Les prénoms lus gardent l'espace qui précède la barre oblique du nom.
         CasPasse{"naissance_incoherente.ged", "I1 02/07/1846(EST) 02/07/1911(EST)\nF1 01/01/1850\nF2 01/01/1860\n",
-                 Resume(0, 1, 1, 1, 0, 1), 2, "NAISSANCE de Jean  MARTIN le 02/07/1846(EST)\n"},
+                 Resume(0, 1, 1, 1, 0, 1), 3, "NAISSANCE de Jean  MARTIN le 02/07/1846(EST)\n"},
         // Union « après 1900 » et enfant né en 1850 : milieu du 1er juin 1849 et du 1er janvier 1900.
         CasPasse{"union_sans_conjoints_incoherente.ged", "I1 01/06/1850 01/06/1915(EST)\nF1 16/09/1874(EST)\n",
-                 Resume(1, 0, 1, 1, 0, 1), 2, "UNION de Inconnu et Inconnue le 16/09/1874(EST)\n"},
-        // La date « vers » devient exacte, sans « (EST) », sans compter de changement.
-        CasPasse{"naissance_vers.ged", "I1 15/03/1850 02/02/1910\n", Resume(0, 0, 0, 0, 0, 1), 1, ""},
+                 Resume(1, 0, 1, 1, 0, 1), 3, "UNION de Inconnu et Inconnue le 16/09/1874(EST)\n"},
+        // La date « vers » devient exacte, sans « (EST) », sans compter de changement
+        // dans le résumé ; un second balayage la montre exacte aux proches.
+        CasPasse{"naissance_vers.ged", "I1 15/03/1850 02/02/1910\n", Resume(0, 0, 0, 0, 0, 1), 2, ""},
+        // Père mort le 1er septembre 1849 : son fils peut naître jusqu'au 1er juin 1850.
+        // Né entre mars et mai 1850, il est posthume et cohérent (sa naissance reste
+        // dans ses bornes) ; né en juillet 1850, il ne l'est plus : milieu du 1er juillet
+        // et du 1er juin 1850.
+        CasPasse{"posthume_8_mois.ged",
+                 "I1 01/03/1785(EST) 01/09/1849\nI2 01/03/1800(EST) 01/03/1865(EST)\n"
+                 "I3 01/03/1850(EST) 01/03/1915(EST)\nF1 01/03/1825(EST)\n",
+                 Resume(1, 2, 2, 0, 0, 3), 3, ""},
+        CasPasse{"posthume_10_mois.ged",
+                 "I1 16/06/1825(EST) 01/09/1849\nI2 16/06/1825(EST) 16/06/1890(EST)\n"
+                 "I3 16/06/1850(EST) 16/06/1915(EST)\nF1 16/06/1849(EST)\n",
+                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves  MORVAN le 16/06/1850(EST)\n"},
+        // Une mère ne met pas d'enfant au monde après sa mort : milieu du 1er mars 1850
+        // et du 1er septembre 1849.
+        CasPasse{"mere_morte_avant.ged",
+                 "I1 30/11/1824(EST) 30/11/1889(EST)\nI2 30/11/1824(EST) 01/09/1849\n"
+                 "I3 30/11/1849(EST) 30/11/1914(EST)\nF1 30/11/1848(EST)\n",
+                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves  MORVAN le 30/11/1849(EST)\n"},
         CasPasse{"vide.ged", "", Resume(0, 0, 0, 0, 0, 0), 1, ""}),
     [](const testing::TestParamInfo<CasPasse>& info) {
         std::string nom = info.param.fixture;

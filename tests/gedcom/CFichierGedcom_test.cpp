@@ -141,7 +141,8 @@ TEST(LireGedcom, SansEnteteIndenteLignesVides)
     EXPECT_EQ(second.m_Naissance->m_Date.m_Date, InstantDe(1850, 1, 1));
 }
 
-// Ligne du jeu de caractères : niveau 1, étiquette CHAR, valeur exacte.
+// Ligne du jeu de caractères : niveau 1, étiquette CHAR, nom sans distinction
+// de casse ; la première ligne CHAR du fichier décide.
 TEST(LireGedcom, JeuDeCaracteres)
 {
     const struct {
@@ -149,9 +150,10 @@ TEST(LireGedcom, JeuDeCaracteres)
         bool ansel;
         bool utf8;
     } cas[] = {
-        {"1 CHAR ANSEL", true, false},     {"1 CHAR UTF-8", false, true},  {"  1 CHAR   UTF-8  ", false, true},
-        {"1 CHAR ANSI", false, false},     {"1 CHAR ASCII", false, false}, {"1 CHAR utf-8", false, false},
-        {"2 CHAR UTF-8", false, false},    {"1 NOTE 1 CHAR UTF-8", false, false},
+        {"1 CHAR ANSEL", true, true},      {"1 CHAR UTF-8", false, true},  {"  1 CHAR   UTF-8  ", false, true},
+        {"1 CHAR ANSI", false, false},     {"1 CHAR ASCII", false, false}, {"1 CHAR utf-8", false, true},
+        {"1 CHAR Unicode", false, true},   {"1 CHAR IBMPC", false, true},  {"1 CHAR MACINTOSH", false, true},
+        {"1 CHAR KOI8", false, false},     {"2 CHAR UTF-8", false, false}, {"1 NOTE 1 CHAR UTF-8", false, false},
         {"2 PLAC 1 CHAR ANSEL", false, false},
     };
     for (const auto& c : cas) {
@@ -160,10 +162,10 @@ TEST(LireGedcom, JeuDeCaracteres)
         EXPECT_EQ(l->gedcom.m_Ansel, c.ansel);
         EXPECT_EQ(l->gedcom.m_Utf8, c.utf8);
     }
-    // Deux lignes : les deux jeux sont notés.
+    // Deux lignes : la première décide.
     const auto deux = LireContenu("0 HEAD\n1 CHAR ANSEL\n1 CHAR UTF-8\n");
     EXPECT_TRUE(deux->gedcom.m_Ansel);
-    EXPECT_TRUE(deux->gedcom.m_Utf8);
+    EXPECT_EQ(deux->gedcom.m_Jeu.lu, JeuCaracteres::Ansel);
 }
 
 TEST(LireGedcom, NomsEtSexes)
@@ -332,29 +334,30 @@ TEST(LireGedcom, FichierIllisible)
     }
 }
 
-// Fichiers déclarés ANSEL et UTF-8 (avec marque d'ordre en tête), lus puis convertis.
+// Fichiers déclarés ANSEL et UTF-8 (avec marque d'ordre en tête), lus puis
+// convertis : accents composés, profession et dix parties des lieux comprises.
 TEST(LireGedcom, AnselEtUtf8Convertis)
 {
     const CLectureGedcom ansel(CheminFixtureGedcom("ansel_accents.ged"));
     ASSERT_TRUE(ansel.gedcom.m_Ansel);
-    ASSERT_FALSE(ansel.gedcom.m_Utf8);
+    ASSERT_TRUE(ansel.gedcom.m_Utf8);
     CIndividu* individus = ansel.g.m_individus.get();
-    ConvertirTextesAnsel(individus, ansel.gedcom.m_NbIndividus, ansel.g.m_lieux.get(), ansel.gedcom.m_NbLieux);
+    ConvertirTextes(individus, ansel.gedcom.m_NbIndividus, ansel.g.m_lieux.get(), ansel.gedcom.m_NbLieux, true);
     EXPECT_EQ(individus[0].m_Prenoms, "Fran\xE7ois ");
-    EXPECT_EQ(individus[0].m_Nom, "Leger");
-    EXPECT_EQ(individus[0].m_Profession, "Ma\xE2itre");
+    EXPECT_EQ(individus[0].m_Nom, "L\xE9ger");
+    EXPECT_EQ(individus[0].m_Profession, "Ma\xEDtre");  // aigu sur le i
     EXPECT_EQ(ansel.Lieu(0).m_Champs[0], "Besan\xE7on");
 
     const CLectureGedcom utf8(CheminFixtureGedcom("utf8_bom.ged"));
     ASSERT_TRUE(utf8.gedcom.m_Utf8);
     ASSERT_FALSE(utf8.gedcom.m_Ansel);
     individus = utf8.g.m_individus.get();
-    ConvertirTextesUtf8(individus, utf8.gedcom.m_NbIndividus, utf8.g.m_lieux.get(), utf8.gedcom.m_NbLieux);
+    ConvertirTextes(individus, utf8.gedcom.m_NbIndividus, utf8.g.m_lieux.get(), utf8.gedcom.m_NbLieux, true);
     EXPECT_EQ(individus[0].m_Prenoms, "Zo\xE9 ");
     EXPECT_EQ(individus[0].m_Nom, "Lukaszewicz");
-    EXPECT_EQ(individus[0].m_Profession, "tr\xC3\xA9" "fileur");
+    EXPECT_EQ(individus[0].m_Profession, "tr\xE9" "fileur");
     EXPECT_EQ(utf8.Lieu(0).m_Champs[0], "Saint-\xC9tienne");
-    EXPECT_EQ(utf8.Lieu(0).m_Champs[6], "For\xC3\xAAt");
+    EXPECT_EQ(utf8.Lieu(0).m_Champs[6], "For\xEAt");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Conversions ANSEL et UTF-8 vers Windows-1252, et chaînes des tables concernées.
+// Conversions ANSEL et UTF-8 vers Windows-1252, caractères de commande, et
+// chaînes des tables concernées.
 #include "gedcom/ConversionTextes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "gedcom/TranscodageAnsel.h"
 #include "records/CIndividu.h"
 #include "records/CLieu.h"
 
@@ -16,25 +18,40 @@ struct CasConversion {
     std::string sortie;
 };
 
-// Octets ANSEL : E2 aigu, E8 tréma, E0 crochet, E1 grave, E3 circonflexe, F0 cédille.
+// Octets ANSEL lus puis convertis comme le lecteur le fait : le diacritique
+// précède sa lettre ; E1 grave, E2 aigu, E3 circonflexe, E8 tréma, EA rond,
+// E4 tilde, F0 cédille, A1 Ł, A6 Œ, B6 œ, C7 et CF ß, B9 £, C0 degré.
 const CasConversion kAnsel[] = {
-    {"aigu", "Andr\xE2" "e", "Andre"},
-    {"trema, grave, circonflexe, crochet", "No\xE8" "el \xE1" "a \xE3" "etre \xE0" "o", "Noel a etre o"},
+    {"aigu", "Andr\xE2" "e", "Andr\xE9"},
+    {"grave, circonflexe, trema", "H\xE2" "el\xE1" "ene Ma\xE3" "itre No\xE8" "el", "H\xE9l\xE8ne Ma\xEEtre No\xEBl"},
+    {"majuscules", "\xE2" "Emile \xE1" "A \xE3" "O", "\xC9mile \xC0 \xD4"},
+    {"rond et tilde", "\xEA" "a \xE4" "n \xE4" "N", "\xE5 \xF1 \xD1"},
     {"cedille minuscule", "Fran\xF0" "cois", "Fran\xE7ois"},
     {"cedille majuscule", "\xF0" "Cesar", "\xC7" "esar"},
-    {"cedille sur une autre lettre", "\xF0" "s", "\xF0" "s"},
-    {"cedille en fin de chaine", "Lu\xF0", "Lu\xF0"},
-    {"autre diacritique garde", "Se\xE4" "n", "Se\xE4" "n"},
+    {"cedille sans lettre composee", "\xF0" "s", "s"},
+    {"diacritique sans composition", "\xE5" "q \xE2" "x", "q x"},
+    {"deux diacritiques", "\xE2\xE8" "e", "\xE9"},
+    {"diacritique en fin de chaine", "Lu\xF0", "Lu"},
+    {"lettres particulieres", "\xA6" "uvray \xB6" "il \xA1" "odz \xB1", "\x8C" "uvray \x9C" "il Lodz l"},
+    {"eszett, livre, degre, copyright", "\xC7\xCF \xB9 \xC0 \xC3", "\xDF\xDF \xA3 \xB0 \xA9"},
+    {"octet sans signification", "a\x80" "b\xD5" "c", "a?b?c"},
     {"chaine vide", "", ""},
 };
 
-TEST(ConvertirAnsel, Octets)
+TEST(AnselVersUtf8, PuisWindows1252)
 {
     for (const CasConversion& c : kAnsel) {
-        std::string texte = c.entree;
-        ConvertirAnsel(texte);
+        std::string texte = AnselVersUtf8(c.entree);
+        ConvertirUtf8(texte);
         EXPECT_EQ(texte, c.sortie) << c.nom;
     }
+}
+
+// Un diacritique ne passe jamais d'une ligne à la suivante.
+TEST(AnselVersUtf8, DiacritiqueAvantFinDeLigne)
+{
+    EXPECT_EQ(AnselVersUtf8("a\xE2\r\ne\xE2\nb"), "a\r\ne\nb");
+    EXPECT_EQ(AnselVersUtf8("\xE2" "e"), "e\xCC\x81");
 }
 
 // Sorties attendues : octets de Windows-1252 de la lettre, ou sa lettre de base
@@ -78,18 +95,18 @@ TEST(ConvertirUtf8, Caracteres)
     }
 }
 
-// Seuls les prénoms, les noms et les cinq premières parties des lieux utilisés
-// sont convertis ; la profession et les parties suivantes gardent leurs octets.
+// Prénoms, nom, profession et dix parties des lieux utilisés sont convertis ;
+// les caractères de commande deviennent des espaces, la tabulation reste.
 TEST(ConvertirTextes, ChainesConcernees)
 {
-    const std::string brut = "\xC3\xA9\xE2" "e";  // é en UTF-8 suivi d'un aigu ANSEL et d'un e
+    const std::string brut = "\xC3\xA9\x01\t\x1F" "e";  // é en UTF-8, deux commandes, une tabulation
     const struct {
         const char* nom;
-        void (*convertir)(CIndividu*, int, CLieu*, int);
+        bool utf8;
         std::string converti;
     } cas[] = {
-        {"ANSEL", ConvertirTextesAnsel, "\xC3\xA9" "e"},
-        {"UTF-8", ConvertirTextesUtf8, "\xE9?e"},
+        {"UTF-8", true, "\xE9 \t e"},
+        {"octet pour octet", false, "\xC3\xA9 \t e"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -98,14 +115,24 @@ TEST(ConvertirTextes, ChainesConcernees)
         for (CIndividu& ind : individus) ind.m_Prenoms = ind.m_Nom = ind.m_Profession = brut;
         for (CLieu& lieu : lieux)
             for (std::string& champ : lieu.m_Champs) champ = brut;
-        c.convertir(individus, 1, lieux, 1);
+        ConvertirTextes(individus, 1, lieux, 1, c.utf8);
         EXPECT_EQ(individus[0].m_Prenoms, c.converti);
         EXPECT_EQ(individus[0].m_Nom, c.converti);
-        EXPECT_EQ(individus[0].m_Profession, brut);
-        for (int k = 0; k < NB_CHAMPS_LIEU; ++k) EXPECT_EQ(lieux[0].m_Champs[k], k < 5 ? c.converti : brut) << k;
+        EXPECT_EQ(individus[0].m_Profession, c.converti);
+        for (int k = 0; k < NB_CHAMPS_LIEU; ++k) EXPECT_EQ(lieux[0].m_Champs[k], c.converti) << k;
+        // Les emplacements au-delà des comptes ne sont pas touchés.
         EXPECT_EQ(individus[1].m_Nom, brut);
         EXPECT_EQ(lieux[1].m_Champs[0], brut);
     }
+}
+
+TEST(RemplacerCommandes, ToutesLesCommandes)
+{
+    std::string texte;
+    for (int c = 0; c < 0x20; ++c) texte += static_cast<char>(c);
+    texte += "\x7F\x80\xFF";
+    RemplacerCommandes(texte);
+    EXPECT_EQ(texte, std::string(9, ' ') + "\t" + std::string(22, ' ') + "\x7F\x80\xFF");
 }
 
 }  // namespace

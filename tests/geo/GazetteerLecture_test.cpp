@@ -306,17 +306,18 @@ TEST(LecteursGazetteer, FichierAbsentOuIllisible)
 
 TEST(CGazetteer, ChargerRendLesFichiersManquants)
 {
-    // Dossier vide : les trois tables puis les 96 contours, dans l'ordre.
+    // Dossier vide : les quatre tables puis les 96 contours, dans l'ordre.
     CDossierTemporaire vide("vide");
     auto gazetteer = std::make_unique<CGazetteer>();
     const std::vector<std::string> tous = gazetteer->Charger(vide.Chemin());
-    ASSERT_EQ(tous.size(), 99u);
+    ASSERT_EQ(tous.size(), 100u);
     EXPECT_EQ(tous[0], "CommunesParInsee.csv");
     EXPECT_EQ(tous[1], "CommunesParAlpha.csv");
     EXPECT_EQ(tous[2], "Departements.csv");
-    EXPECT_EQ(tous[3], "kml/01.kml");
-    EXPECT_EQ(tous[9], "kml/07.kml");
-    EXPECT_EQ(tous[98], "kml/96.kml");
+    EXPECT_EQ(tous[3], "CodesPostaux.csv");
+    EXPECT_EQ(tous[4], "kml/01.kml");
+    EXPECT_EQ(tous[10], "kml/07.kml");
+    EXPECT_EQ(tous[99], "kml/96.kml");
 
     // Petit répertoire : tout est lu sauf les contours absents.
     gazetteer = std::make_unique<CGazetteer>();
@@ -328,6 +329,7 @@ TEST(CGazetteer, ChargerRendLesFichiersManquants)
     EXPECT_EQ(gazetteer->m_villes.m_NbCommunes, 3);
     EXPECT_EQ(gazetteer->m_villesAlpha.m_NbCommunes, 3);
     EXPECT_EQ(gazetteer->m_departements.m_Departements[1].m_ChefLieu, 1053);
+    EXPECT_EQ(gazetteer->m_codesPostaux.NbCouples(), 3);
     EXPECT_EQ(gazetteer->m_contours[1].m_NbPoints, 2);
     EXPECT_EQ(gazetteer->m_contours[20].m_Numero, 20);
     // Les entrées qu'aucun fichier ne remplit restent vides.

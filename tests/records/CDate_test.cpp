@@ -205,4 +205,15 @@ TEST(CDate, Texte)
     EXPECT_EQ(estimee.Texte(), "01/01/1865(EST)");
 }
 
+// Une date inconnue dont la case garde un jour (une ancre d'estimation restée
+// sans borne, une case remplie par erreur) s'écrit comme une date jamais posée.
+TEST(CDate, TexteDUneDateInconnueSansLeJourDeSaCase)
+{
+    for (const Instant jour : {InstantDe(1800, 3, 10), InstantDe(1865, 1, 1), InstantDe(12345, 6, 7), Instant{-1}}) {
+        CDate inconnue;
+        inconnue.m_Date = jour;
+        EXPECT_EQ(inconnue.Texte(), "01/01/0000 INCONNUE") << jour;
+    }
+}
+
 }  // namespace
