@@ -48,7 +48,7 @@ std::string NomContour(int n)
 
 std::vector<std::string> FichiersRepertoire()
 {
-    std::vector<std::string> noms = {FICHIER_COMMUNES, FICHIER_ALPHA, FICHIER_DEPARTEMENTS};
+    std::vector<std::string> noms = {FICHIER_COMMUNES, FICHIER_ALPHA, FICHIER_DEPARTEMENTS, FICHIER_CODES_POSTAUX};
     for (int n = 1; n <= NB_DEPARTEMENTS; ++n) noms.push_back(NomContour(n));
     return noms;
 }
@@ -87,9 +87,10 @@ std::vector<std::string> CGazetteer::ChargerAvecImage(const std::string& dossier
         return {};
     }
     std::vector<std::string> manquants = Charger(dossier);
-    // Seul un répertoire complet est gardé ; un dossier d'images impossible à
+    // Seul un répertoire complet et sans ligne écartée est gardé : une image
+    // reprise ne redit pas les avertissements. Un dossier d'images impossible à
     // créer ou à écrire laisse simplement relire le texte la fois suivante.
-    if (manquants.empty()) {
+    if (manquants.empty() && Avertissements().empty()) {
         std::filesystem::create_directories(dossierImages, erreur);
         // Les sources relues après la lecture : un fichier changé pendant celle-ci
         // ne laisse pas une image qui se croirait à jour.

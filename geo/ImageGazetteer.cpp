@@ -188,6 +188,11 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
         e.Entier(d.m_Departements[k].m_Champ3);
         e.Entier(d.m_Departements[k].m_ChefLieu);
     }
+    e.Entier(g.m_codesPostaux.NbCouples());
+    for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) {
+        e.Entier(c.codePostal);
+        e.Entier(c.codeInsee);
+    }
     for (int n = 0; n < NB_CONTOURS; ++n) {
         const CContour& c = g.m_contours[n];
         e.Entier(c.m_Numero);
@@ -269,6 +274,12 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         d.m_Departements[k].m_Champ3 = l.Entier();
         d.m_Departements[k].m_ChefLieu = l.Entier();
     }
+    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(1 << 24)));
+    for (CCodesPostaux::CCouple& c : couples) {
+        c.codePostal = l.Entier();
+        c.codeInsee = l.Entier();
+    }
+    g.m_codesPostaux.Remplir(std::move(couples));
     for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
         CContour& c = g.m_contours[n];
         c.m_Numero = l.Entier();

@@ -50,6 +50,9 @@ std::string Empreinte(const CGazetteer& g)
         const CDepartement& d = g.m_departements.m_Departements[k];
         s << d.m_Nom << ';' << d.m_Champ3 << ';' << d.m_ChefLieu << '\n';
     }
+    s << "codes postaux " << g.m_codesPostaux.NbCouples() << '\n';
+    for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) s << c.codePostal << ':' << c.codeInsee << ' ';
+    s << '\n';
     for (int n = 0; n < NB_CONTOURS; ++n) {
         const CContour& c = g.m_contours[n];
         s << "contour " << c.m_Numero << ';' << c.m_Nom << ';' << c.m_NbPoints << ';';
@@ -57,6 +60,11 @@ std::string Empreinte(const CGazetteer& g)
         s << Octets(c.m_Longitude) << Octets(c.m_Latitude) << Octets(c.m_X) << Octets(c.m_Y) << Octets(c.m_Z) << '\n';
     }
     return s.str();
+}
+
+void Ajouter(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream(chemin, std::ios::binary | std::ios::app) << texte;
 }
 
 // Copie des données livrées dans un dossier temporaire, que les cas modifient.
@@ -92,6 +100,7 @@ TEST_F(ImageGazetteer, ReprendExactementLesTablesDuTexte)
     ASSERT_TRUE(texte->Charger(donnees).empty());
     const std::string attendu = Empreinte(*texte);
     ASSERT_GT(texte->m_villes.m_NbCommunes, 30000);
+    ASSERT_GT(texte->m_codesPostaux.NbCouples(), 30000);
 
     bool depuisImage = true;
     EXPECT_EQ(Charger(depuisImage), attendu);
@@ -104,6 +113,7 @@ TEST_F(ImageGazetteer, ReprendExactementLesTablesDuTexte)
     auto repris = std::make_unique<CGazetteer>();
     repris->ChargerAvecImage(donnees, images);
     ASSERT_TRUE(repris->m_depuisImage);
+    EXPECT_TRUE(repris->Avertissements().empty());
     const CCommune* quimper = repris->m_villes.Chercher(29232);
     ASSERT_NE(quimper, nullptr);
     EXPECT_EQ(quimper->m_Nom, texte->m_villes.Chercher(29232)->m_Nom);
@@ -136,11 +146,6 @@ TEST_P(ImageGazetteerChangement, LeTexteEstReluEtLImageRefaite)
     // L'image refaite est reprise la fois suivante, avec les tables du texte changé.
     EXPECT_EQ(Charger(depuisImage), Empreinte(*texte));
     EXPECT_TRUE(depuisImage);
-}
-
-void Ajouter(const std::string& chemin, const std::string& texte)
-{
-    std::ofstream(chemin, std::ios::binary | std::ios::app) << texte;
 }
 
 void Tronquer(const std::string& chemin, std::uintmax_t taille)
@@ -218,6 +223,18 @@ TEST_F(ImageGazetteer, UnFichierManquantEstSignaleEtAucuneImageNEstFaite)
     EXPECT_EQ(manquants, attendus);
     EXPECT_FALSE(depuisImage);
     EXPECT_FALSE(fs::exists(images) && !CheminImage().empty());
+}
+
+TEST_F(ImageGazetteer, DesLignesEcarteesSontRediteesAChaqueDemarrageSansImage)
+{
+    Ajouter(donnees + "/CommunesParInsee.csv", "ligne sans colonnes\n");
+    for (int fois = 0; fois < 2; ++fois) {
+        auto g = std::make_unique<CGazetteer>();
+        EXPECT_TRUE(g->ChargerAvecImage(donnees, images).empty());
+        EXPECT_FALSE(g->m_depuisImage);
+        EXPECT_EQ(g->Avertissements().size(), 1u);
+    }
+    EXPECT_TRUE(!fs::exists(images) || CheminImage().empty());
 }
 
 TEST_F(ImageGazetteer, DossierDImagesImpossibleLeTexteSuffit)
