@@ -1,5 +1,4 @@
-// Chargement du répertoire géographique au démarrage et recherche du dossier
-// qui contient ses fichiers.
+// Chargement du répertoire géographique au démarrage.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,25 +16,6 @@ constexpr const char* FICHIER_ALPHA = "CommunesParAlpha.csv";
 constexpr const char* FICHIER_DEPARTEMENTS = "Departements.csv";
 constexpr const char* FICHIER_CODES_POSTAUX = "CodesPostaux.csv";
 constexpr int NB_DEPARTEMENTS = 96;
-
-bool ContientCommunes(const std::filesystem::path& dossier)
-{
-    std::error_code erreur;
-    return std::filesystem::is_regular_file(dossier / FICHIER_COMMUNES, erreur);
-}
-
-// Dossier du programme : celui de son chemin, ou à défaut celui de l'exécutable
-// en cours (un programme lancé par le PATH n'a que son nom).
-std::filesystem::path DossierProgramme(const std::string& cheminProgramme)
-{
-    std::error_code erreur;
-    std::filesystem::path chemin(cheminProgramme);
-    if (!chemin.has_parent_path()) {
-        chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
-        if (erreur) return {};
-    }
-    return std::filesystem::absolute(chemin, erreur).parent_path();
-}
 
 std::string NomContour(int n)
 {
@@ -106,25 +86,5 @@ std::string DossierImagesUtilisateur()
         return (std::filesystem::path(cache) / "kavrel").string();
     if (const char* maison = std::getenv("HOME"); maison != nullptr && maison[0] == '/')
         return (std::filesystem::path(maison) / ".cache" / "kavrel").string();
-    return {};
-}
-
-std::string TrouverDossierDonnees(const std::string& cheminProgramme)
-{
-    std::error_code erreur;
-    const std::filesystem::path travail = std::filesystem::current_path(erreur);
-    if (!erreur && ContientCommunes(travail)) return travail.string();
-
-    const std::filesystem::path programme = DossierProgramme(cheminProgramme);
-    if (!programme.empty()) {
-        const std::filesystem::path installe = (programme / ".." / "share" / "kavrel").lexically_normal();
-        if (ContientCommunes(installe)) return installe.string();
-    }
-#ifdef KAVREL_DONNEES_INSTALLEES
-    if (ContientCommunes(KAVREL_DONNEES_INSTALLEES)) return KAVREL_DONNEES_INSTALLEES;
-#endif
-#ifdef KAVREL_DONNEES_SOURCES
-    if (ContientCommunes(KAVREL_DONNEES_SOURCES)) return KAVREL_DONNEES_SOURCES;
-#endif
     return {};
 }

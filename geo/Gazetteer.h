@@ -125,7 +125,3 @@ std::vector<std::string> FichiersRepertoire();
 // sinon $HOME/.cache/kavrel ; vide si aucun des deux n'est connu.
 std::string DossierImagesUtilisateur();
 
-// Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
-// côté du programme, puis data/ des sources ; le premier qui contient
-// CommunesParInsee.csv. Vide si aucun.
-std::string TrouverDossierDonnees(const std::string& cheminProgramme);
