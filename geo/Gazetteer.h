@@ -20,6 +20,11 @@ constexpr int LIGNE_COMMUNE_INCONNUE = 18;    // sa ligne dans CommunesParInsee.
 // Tout numéro de département tiré d'un code INSEE (code / 1000) est compris
 // entre 0 et 99 : la table des départements a toujours au moins ces entrées.
 constexpr int NB_ENTREES_DEPARTEMENTS_MIN = 100;
+// Étendue des positions admises dans le répertoire, en km de Lambert II étendu
+// (la France métropolitaine tient entre 0 et 1 300 km, l'outre-mer reste bien
+// en deçà) : au-delà, un point mal écrit ou proche du pôle Sud ne se dessine
+// pas ; au zoom maximal ses pixels restent loin des bornes d'un int.
+constexpr double POSITION_CARTE_MAX = 100000;  // km
 
 // Communes rangées par code INSEE, avec leurs coordonnées.
 class CFichierVilles {
