@@ -68,7 +68,8 @@ public:
     //                 jour complémentaire (6 COMP) seulement dans les années
     //                 sextiles III, VII, XI, XV…
     // Dans BET … AND …, chaque borne est lue dans son propre texte.
-    // Une année ou un mois seuls donnent le premier jour de l'année ou du mois.
+    // Une année ou un mois seuls donnent le premier jour de l'année ou du mois ;
+    // une année suivie de BC ou B.C. (avant Jésus-Christ) donne une date inconnue.
     // Tout le reste, un autre calendrier, un jour que le mois n'a pas, une
     // année nulle ou un jour au-delà de l'an 9999 donne une date inconnue.
     static CDate LireDate(const std::string& texte);

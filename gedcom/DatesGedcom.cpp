@@ -109,6 +109,7 @@ struct CJourMoisAnnee {
     std::int64_t annee = 0;
     bool jourLu = false;
     bool moisLu = false;
+    bool avantJesusChrist = false;  // l'année est suivie de « BC » ou « B.C. »
 };
 
 CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
@@ -128,6 +129,11 @@ CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
         } else {
             // Jeton vide, mot de trois lettres inconnu ou jeton long : l'année.
             d.annee = LireChiffres(jeton);
+            if (espace != std::string_view::npos) {
+                const std::string_view suite = t.substr(espace + 1);
+                const std::string_view mot = suite.substr(0, suite.find(' '));
+                d.avantJesusChrist = mot == "BC" || mot == "B.C.";
+            }
             break;
         }
         if (espace == std::string_view::npos) break;
@@ -141,7 +147,8 @@ CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
 Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
 {
     const CJourMoisAnnee d = LireJourMoisAnnee(texte);
-    if (d.annee == 0 || d.annee > ANNEE_MAX) return INSTANT_INCONNU;
+    // Les années avant Jésus-Christ sont hors de la ligne de temps des généalogies.
+    if (d.annee == 0 || d.annee > ANNEE_MAX || d.avantJesusChrist) return INSTANT_INCONNU;
     if (!JourValide(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
     return InstantDe(d.annee, d.mois, static_cast<int>(d.jour));
 }
@@ -149,7 +156,7 @@ Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
 Instant CFichierGedcom::LireDateJulienne(const std::string& texte)
 {
     const CJourMoisAnnee d = LireJourMoisAnnee(texte);
-    if (d.annee == 0 || d.annee > ANNEE_MAX) return INSTANT_INCONNU;
+    if (d.annee == 0 || d.annee > ANNEE_MAX || d.avantJesusChrist) return INSTANT_INCONNU;
     if (!JourValideJulien(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
     // Une année seule reste le 1er janvier de cette année : les deux calendriers
     // la commencent à quelques jours près, et la date ne dit que l'année.

@@ -72,6 +72,10 @@ const CasDate kDates[] = {
     {"@#DJULIAN@ 29 FEB 1701", DATE_INCONNUE, INC, INC, INC},
     {"@#DJULIAN@ 30 FEB 1700", DATE_INCONNUE, INC, INC, INC},
     {"@#DJULIAN@", DATE_INCONNUE, INC, INC, INC},
+    // Avant Jésus-Christ : inconnue plutôt qu'une année de notre ère.
+    {"@#DJULIAN@ 12 JUL 100 BC", DATE_INCONNUE, INC, INC, INC},
+    {"44 B.C.", DATE_INCONNUE, INC, INC, INC},
+    {"@#DJULIAN@ 11 FEB 1731/32", DATE_LE, INC, InstantDe(1731, 2, 22), INC},
     // Jours que le mois n'a pas, années hors de portée.
     {"0 MAR 1850", DATE_INCONNUE, INC, INC, INC},
     {"31 APR 1850", DATE_INCONNUE, INC, INC, INC},
