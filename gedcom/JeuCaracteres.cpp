@@ -108,11 +108,10 @@ CJeuFichier DecoderFichier(std::string& contenu)
     CJeuFichier jeu;
     const JeuCaracteres utf16 = JeuUtf16(contenu);
     if (utf16 != JeuCaracteres::Windows1252) {
-        std::string_view octets = contenu;
         const auto o0 = static_cast<unsigned char>(contenu[0]);
-        if (o0 == 0xFF || o0 == 0xFE) octets.remove_prefix(2);  // la marque d'ordre
+        const std::size_t marque = (o0 == 0xFF || o0 == 0xFE) ? 2 : 0;  // la marque d'ordre
         jeu.lu = utf16;
-        contenu = Utf16VersUtf8(octets, utf16 == JeuCaracteres::Utf16Petit);
+        Utf16VersUtf8(contenu, marque, utf16 == JeuCaracteres::Utf16Petit);
         jeu.utf8 = true;
         jeu.declare = ChercherLigneCHAR(contenu, jeu.nomDeclare);
         if (jeu.declare) jeu.jeuDeclare = JeuNomme(jeu.nomDeclare);

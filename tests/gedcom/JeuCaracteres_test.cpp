@@ -8,6 +8,7 @@
 
 #include "LectureGedcom.h"
 #include "gedcom/ConversionTextes.h"
+#include "gedcom/TranscodageUtf16.h"
 
 namespace {
 
@@ -144,6 +145,33 @@ TEST(DecoderFichier, DecisionSurLesOctets)
         const CJeuFichier jeu = DecoderFichier(texte);
         EXPECT_EQ(jeu.lu, c.lu);
         EXPECT_EQ(texte, c.texte);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Des caractères de trois octets UTF-8 pour deux lus : l'écriture dépasserait la
+// lecture, la suite passe dans un tampon à part ; le texte reste entier.
+TEST(Utf16VersUtf8, IdeogrammesPuisAscii)
+{
+    for (const bool petit : {true, false}) {
+        SCOPED_TRACE(petit ? "petit boutiste" : "gros boutiste");
+        std::string octets = "\xFF\xFE";  // une marque, sautée par debut
+        std::string attendu;
+        const auto ajouter = [&](char16_t u, const std::string& utf8) {
+            octets += petit ? static_cast<char>(u & 0xFF) : static_cast<char>(u >> 8);
+            octets += petit ? static_cast<char>(u >> 8) : static_cast<char>(u & 0xFF);
+            attendu += utf8;
+        };
+        for (char c : std::string("0 HEAD ")) ajouter(static_cast<char16_t>(c), std::string(1, c));
+        for (int k = 0; k < 50; ++k) ajouter(0x4E2D, "\xE4\xB8\xAD");
+        ajouter(0xD83D, "");  // paire de substitution : U+1F600
+        ajouter(0xDE00, "\xF0\x9F\x98\x80");
+        for (char c : std::string(" fin du texte\r\n")) ajouter(static_cast<char16_t>(c), std::string(1, c));
+        Utf16VersUtf8(octets, 2, petit);
+        EXPECT_EQ(octets, attendu);
     }
 }
 
