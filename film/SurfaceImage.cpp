@@ -164,6 +164,10 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     else
         cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 1);
+    // Jointures et bouts ronds, comme le crayon par défaut de la fenêtre : pas
+    // de pointes aux angles aigus des côtes.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_restore(cr);
 }

@@ -58,6 +58,9 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
+    m_dossierDonnees = dossierDonnees;
+    AjouterMenusExport();
+
     std::vector<std::string> manquants = Charger(dossierDonnees);
     {
         const std::string cheminCroix = CheminDans(dossierDonnees, "cross.png");

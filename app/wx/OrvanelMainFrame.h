@@ -2,6 +2,7 @@
 // Le contrôleur de la fenêtre principale : il tient tout l'état du lecteur (la
 // session sans fenêtre) et relie les gestionnaires de MainFrame aux règles du
 // noyau : chargement, lecture, carte et petites commandes.
+#include <memory>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -12,6 +13,7 @@
 #include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/RetourFenetre.h"
+#include "film/Film.h"
 
 struct CAffichageEvenement;
 
@@ -45,8 +47,21 @@ public:
     // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
     // par leurs masques gardés.
     wxBitmap m_tamponCarte;
+    // Le dossier des données : l'image de repère des films et images exportés.
+    std::string m_dossierDonnees;
 
 protected:
+    // Exports (ExportFenetre.cpp). Le fichier à écrire, vide si l'utilisateur
+    // renonce ; les réglages du film, faux s'il renonce ; l'avancement.
+    virtual wxString ChoisirFichierExport(const wxString& titre, const wxString& filtre, const wxString& nomPropose);
+    virtual bool ChoisirReglagesFilm(COptionsFilm& options);
+    virtual std::unique_ptr<SuiviFilm> CreerSuiviFilm();
+    void AjouterMenusExport();
+    void OnExporterFilm(wxCommandEvent& event);
+    void OnExporterImage(wxCommandEvent& event);
+    // Les cases cochées sous la carte.
+    COptionsCarte CasesCochees() const;
+
     // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.
     virtual wxString ChoisirFichier();
 
