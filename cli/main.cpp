@@ -85,6 +85,10 @@ int main(int argc, char** argv)
     auto session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
     const std::vector<std::string> manquants = session->Charger(dossier);
+    // Les lignes écartées n'arrêtent rien ; un fichier sans aucune bonne ligne
+    // compte parmi les illisibles.
+    for (const std::string& avertissement : session->Avertissements())
+        std::fprintf(stderr, "kavrel-analyse : %s\n", Cp1252VersUtf8(avertissement).c_str());
     if (!manquants.empty()) {
         std::string liste;
         for (const std::string& f : manquants) liste += "\n  " + f;

@@ -76,11 +76,12 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     m_panelCarte->SetFocus();
     m_glisser = false;
 
-    // La fenêtre s'ouvre d'abord ; le message vient ensuite.
-    if (!manquants.empty()) {
-        const std::string texte = TexteDonneesManquantes(manquants);
+    // La fenêtre s'ouvre d'abord ; le message vient ensuite. Il dit aussi les
+    // lignes mal formées que la lecture des fichiers a écartées.
+    std::string texte = manquants.empty() ? std::string() : TexteDonneesManquantes(manquants);
+    for (const std::string& avertissement : Avertissements()) texte += (texte.empty() ? "" : "\n\n") + avertissement;
+    if (!texte.empty())
         CallAfter([this, texte] { m_retour->Message(TITRE_MESSAGE, texte, IconeMessage::Aucune); });
-    }
 }
 
 OrvanelMainFrame::~OrvanelMainFrame()

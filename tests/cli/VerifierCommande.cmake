@@ -74,3 +74,28 @@ foreach(rapport LieuxIndetermines.txt DatesIncoherentes.txt)
         message(SEND_ERROR "${rapport} diffère de l'attendu")
     endif()
 endforeach()
+
+# Répertoire géographique abîmé : une ligne parasite au milieu de
+# CommunesParInsee.csv est écartée et signalée, la chronologie ne change pas
+# et le statut reste 0 ; un fichier sans aucune bonne ligne donne le statut 2.
+set(abime ${TRAVAIL}/donnees_abimees)
+file(COPY ${DONNEES}/ DESTINATION ${abime})
+execute_process(COMMAND sed "5000i\\Ligne recopiee d'un courriel;xx;;;;;" ${DONNEES}/CommunesParInsee.csv
+    OUTPUT_FILE ${abime}/CommunesParInsee.csv)
+execute_process(COMMAND ${PROGRAMME} --donnees ${abime} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged
+    WORKING_DIRECTORY ${TRAVAIL}
+    RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+file(READ ${ATTENDUS}/genealogie.txt attendu)
+if(NOT statut STREQUAL "0" OR NOT sortie STREQUAL attendu)
+    message(SEND_ERROR "ligne parasite : statut ${statut}, la chronologie doit rester celle de genealogie.txt\n${erreurs}")
+endif()
+if(NOT erreurs MATCHES "CommunesParInsee.csv : 1 ligne mal form.+ .+cart.+, la ligne 5000")
+    message(SEND_ERROR "ligne parasite : message attendu sur la sortie d'erreur, obtenu :\n${erreurs}")
+endif()
+file(COPY_FILE ${FIXTURES}/../gazetteer/corrompu/villes_inutilisable.csv ${abime}/CommunesParInsee.csv)
+execute_process(COMMAND ${PROGRAMME} --donnees ${abime} ${TRAVAIL}/genealogie.ged
+    WORKING_DIRECTORY ${TRAVAIL}
+    RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+if(NOT statut STREQUAL "2" OR NOT erreurs MATCHES "3 lignes mal form.+, la premi.+re .+ la ligne 2")
+    message(SEND_ERROR "fichier inutilisable : statut ${statut} au lieu de 2\n${erreurs}")
+endif()
