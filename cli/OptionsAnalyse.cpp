@@ -13,6 +13,7 @@ const char* const TEXTE_AIDE =
     "\n"
     "Options :\n"
     "  --donnees DOSSIER        dossier des fichiers du répertoire géographique\n"
+    "                           (sans cette option : la recherche ci-dessous)\n"
     "  --maintenant AAAA-MM-JJ  le moment présent (minuit de ce jour)\n"
     "  --chronologie            imprime l'index des événements\n"
     "  --carte AAAA-MM-JJ       imprime la carte telle qu'elle est ce jour-là\n"
@@ -33,10 +34,12 @@ const char* const TEXTE_AIDE =
     "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte (0.5)\n"
     "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte (0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
+    "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
     "\n"
     "Statut de sortie : 0 chargement terminé, 1 syntaxe des lieux non reconnue,\n"
-    "2 usage incorrect, fichier illisible ou données manquantes.\n";
+    "2 usage incorrect, fichier illisible ou données manquantes.\n"
+    "\n";
 
 std::optional<Instant> LireJourIso(const std::string& texte)
 {
@@ -96,6 +99,8 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
         std::string v;
         if (arg == "-h" || arg == "--help") {
             options.aide = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--donnees") {
             if (!valeur(options.donnees)) return false;
         } else if (arg == "--maintenant" || arg == "--carte" || arg == "--du" || arg == "--au") {
@@ -176,7 +181,7 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             return false;
         }
     }
-    if (options.aide) return true;
+    if (options.aide || options.version) return true;
     if (options.fichier.empty()) {
         erreur = "aucun fichier GEDCOM indiqué";
         return false;

@@ -24,6 +24,7 @@ struct COptionsAnalyse {
     int imagesParSeconde = 25;
     bool temps = false;
     bool aide = false;
+    bool version = false;
 };
 
 // Lit les arguments. En cas d'erreur, rend faux et remplit le message (UTF-8).

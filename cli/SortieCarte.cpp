@@ -2,7 +2,6 @@
 // date, sans rien de marqué ; ses textes sur la sortie et, avec --svg, son image.
 #include "cli/SortieCarte.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
@@ -10,6 +9,7 @@
 #include "app/logic/SurfaceSvg.h"
 #include "cli/OptionsAnalyse.h"
 #include "film/Film.h"
+#include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/FichierTexte.h"
 
@@ -30,7 +30,6 @@ public:
     void Repere(int, int) override {}
 };
 
-
 void Imprimer(std::FILE* sortie, const std::string& cp1252)
 {
     const std::string utf8 = Cp1252VersUtf8(cp1252);
@@ -39,16 +38,9 @@ void Imprimer(std::FILE* sortie, const std::string& cp1252)
 
 }  // namespace
 
-std::string CheminProgramme()
-{
-    std::error_code ec;
-    const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : chemin.string();
-}
-
 std::string CheminRepere(const COptionsAnalyse& options)
 {
-    const std::string donnees = options.donnees.empty() ? TrouverDossierDonnees(CheminProgramme()) : options.donnees;
+    const std::string donnees = options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
     return CheminDans(donnees, "cross.png");
 }
 

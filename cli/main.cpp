@@ -6,11 +6,13 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
+#include "app/logic/Version.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
 #include "cli/SortieCarte.h"
 #include "cli/SortieFilm.h"
 #include "geo/CCommune.h"
+#include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 
 namespace {
@@ -62,6 +64,11 @@ int main(int argc, char** argv)
     }
     if (options.aide) {
         std::fputs(TEXTE_AIDE, stdout);
+        std::fputs(Cp1252VersUtf8(TEXTE_RECHERCHE_DONNEES).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(Cp1252VersUtf8(TexteVersion("kavrel-analyse")).c_str(), stdout);
         return 0;
     }
 
@@ -72,7 +79,7 @@ int main(int argc, char** argv)
         return Erreur("impossible de lire le fichier « " + options.fichier + " »");
 
     const std::string dossier =
-        options.donnees.empty() ? TrouverDossierDonnees(argc > 0 ? argv[0] : "") : options.donnees;
+        options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
     if (dossier.empty())
         return Erreur("fichiers du répertoire géographique introuvables (CommunesParInsee.csv) ; "
                       "indiquez leur dossier avec --donnees");

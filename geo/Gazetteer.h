@@ -105,8 +105,3 @@ struct CGazetteer {
     // des lignes : le fichier, le nombre de lignes et la première.
     std::vector<std::string> Avertissements() const;
 };
-
-// Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
-// côté du programme, puis data/ des sources ; le premier qui contient
-// CommunesParInsee.csv. Vide si aucun.
-std::string TrouverDossierDonnees(const std::string& cheminProgramme);

@@ -14,6 +14,7 @@
 #include "app/logic/Carte.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/TextesLogique.h"
+#include "app/logic/Version.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
 #include "records/FichierTexte.h"
@@ -162,8 +163,8 @@ void OrvanelMainFrame::OnExit(wxCommandEvent& event)
 
 void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(wxString::FromUTF8("Kavrel — le film d'une généalogie sur la carte de France, 2026"), wxT("About"),
-                 wxOK | wxCENTRE, nullptr);
+    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), wxT("About"), wxOK | wxCENTRE,
+                 nullptr);
 }
 
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/DossierDonnees.h"
 #include "geo/Gazetteer.h"
 #include "support/DossierTemporaire.h"
 
