@@ -141,6 +141,10 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     // en trait fin, les points sont portés à l'image et le trait reste d'un
     // pixel, gris.
     const bool fin = m_d->traitFin && echelle != 1.0;
+    // Comme sur le contexte de la fenêtre, un trait d'un pixel tracé sans mise
+    // à l'échelle (rectangles, trait fin) se pose au milieu des pixels : net
+    // sur une ligne de pixels ; les contours mis à l'échelle restent en place.
+    if (fin || echelle == 1.0) cairo_translate(cr, 0.5, 0.5);
     if (!fin) {
         cairo_scale(cr, echelle, echelle);
         cairo_translate(cr, -origineX, -origineY);

@@ -1,25 +1,25 @@
 #include "app/wx/DialogueExportFilm.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/logic/VitesseLecture.h"
 #include "film/Film.h"
 
 namespace {
 
-struct CChoixVitesse {
-    double vitesse;
-    const char* texte;
-};
-
-const CChoixVitesse VITESSES[] = {
-    {0.25, "0,25 événement par seconde"}, {0.5, "0,5 événement par seconde"}, {1, "1 événement par seconde"},
-    {2, "2 événements par seconde"},      {4, "4 événements par seconde"},   {8, "8 événements par seconde"},
-};
+// « 0,25 événement par seconde », « 2 événements par seconde ».
+wxString TexteVitesse(double vitesse)
+{
+    wxString nombre = wxString::Format("%g", vitesse);
+    nombre.Replace(".", ",");
+    return nombre + wxString::FromUTF8(vitesse < 2 ? " événement par seconde" : " événements par seconde");
+}
 
 struct CChoixTaille {
     int largeur, hauteur;
@@ -62,12 +62,8 @@ DialogueExportFilm::DialogueExportFilm(wxWindow* parent, const COptionsFilm& opt
     m_du = new wxTextCtrl(this, wxID_ANY, options.du ? TexteJourFrancais(*options.du) : wxString());
     m_au = new wxTextCtrl(this, wxID_ANY, options.au ? TexteJourFrancais(*options.au) : wxString());
     m_vitesse = new wxChoice(this, wxID_ANY);
-    int choixVitesse = 2;
-    for (int i = 0; i < static_cast<int>(std::size(VITESSES)); ++i) {
-        m_vitesse->Append(wxString::FromUTF8(VITESSES[i].texte));
-        if (std::abs(VITESSES[i].vitesse - options.vitesse) < 1e-9) choixVitesse = i;
-    }
-    m_vitesse->SetSelection(choixVitesse);
+    for (const double v : VITESSES_LECTURE) m_vitesse->Append(TexteVitesse(v));
+    m_vitesse->SetSelection(IndiceVitesse(options.vitesse));
     m_taille = new wxChoice(this, wxID_ANY);
     int choixTaille = 1;
     for (int i = 0; i < static_cast<int>(std::size(TAILLES)); ++i) {
@@ -114,7 +110,7 @@ void DialogueExportFilm::Lire(COptionsFilm& options) const
 {
     options.du = LireJourFrancais(m_du->GetValue());
     options.au = LireJourFrancais(m_au->GetValue());
-    options.vitesse = VITESSES[std::max(0, m_vitesse->GetSelection())].vitesse;
+    options.vitesse = VITESSES_LECTURE[std::clamp(m_vitesse->GetSelection(), 0, NB_VITESSES_LECTURE - 1)];
     const CChoixTaille& t = TAILLES[std::max(0, m_taille->GetSelection())];
     options.largeur = t.largeur;
     options.hauteur = t.hauteur;

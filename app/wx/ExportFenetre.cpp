@@ -1,6 +1,7 @@
 // Les exports de la fenêtre : « Fichier › Exporter le film… » (période,
 // vitesse et taille choisies, avancement annulable) et « Fichier › Exporter
 // l'image… » (la carte telle qu'elle est affichée, en PNG).
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/arrstr.h>
@@ -10,9 +11,11 @@
 #include <wx/strconv.h>
 
 #include "app/logic/TextesLogique.h"
+#include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueExportFilm.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/TextesFenetre.h"
+#include "app/wx/Traduction.h"
 #include "film/Film.h"
 #include "records/FichierTexte.h"
 
@@ -66,8 +69,8 @@ void OrvanelMainFrame::AjouterMenusExport()
     const size_t position = m_menuFile->GetMenuItemCount() > 0 ? m_menuFile->GetMenuItemCount() - 1 : 0;
     const int idFilm = wxWindow::NewControlId();
     const int idImage = wxWindow::NewControlId();
-    m_menuFile->Insert(position, idFilm, wxString::FromUTF8("Exporter le &film…"));
-    m_menuFile->Insert(position + 1, idImage, wxString::FromUTF8("Exporter l'&image…"));
+    m_menuFile->Insert(position, idFilm, Tr("Exporter le &film…"));
+    m_menuFile->Insert(position + 1, idImage, Tr("Exporter l'&image…"));
     m_menuFile->InsertSeparator(position + 2);
     Bind(wxEVT_MENU, &OrvanelMainFrame::OnExporterFilm, this, idFilm);
     Bind(wxEVT_MENU, &OrvanelMainFrame::OnExporterImage, this, idImage);
@@ -80,6 +83,8 @@ COptionsCarte OrvanelMainFrame::CasesCochees() const
     options.enfants = m_checkEnfants->IsChecked();
     options.isoles = m_checkIndividusIsoles->IsChecked();
     options.departements = m_checkNomDepartements->IsChecked();
+    options.lisible = CarteLisible();
+    options.legende = Legende();
     return options;
 }
 
@@ -126,6 +131,7 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     options.du = MinuitDe(m_ordreEvenements[positions.front()]->m_Date.m_Date);
     options.au = MinuitDe(m_ordreEvenements[positions.back()]->m_Date.m_Date);
     options.carte = CasesCochees();
+    options.vitesse = VITESSES_LECTURE[std::clamp(m_indiceVitesse, 0, NB_VITESSES_LECTURE - 1)];
     options.zoom = m_zoom;
     options.decalageX = m_decalageX;
     options.decalageY = m_decalageY;

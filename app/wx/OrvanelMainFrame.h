@@ -6,6 +6,7 @@
 #include <string>
 
 #include <wx/bitmap.h>
+#include <wx/filehistory.h>
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
@@ -24,6 +25,8 @@ struct CPortsFenetre {
     explicit CPortsFenetre(wxFrame* fenetre) : m_retourFenetre(fenetre) {}
 };
 
+class wxConfigBase;
+
 class OrvanelMainFrame : public MainFrame, private CPortsFenetre, public CSessionKavrel {
 public:
     // dossierDonnees : le dossier des fichiers du répertoire géographique et de
@@ -37,6 +40,14 @@ public:
     void AfficherEvenement();
     // Redessine toute la carte (au prochain dessin du panneau).
     void DessinerCarte();
+    // Charge le fichier GEDCOM donné (menu, fichiers récents, ligne de
+    // commande) ; rend vrai quand il est chargé.
+    bool OuvrirFichier(const wxString& chemin);
+
+    // Réglages du menu « Affichage », gardés dans la configuration.
+    bool CarteLisible() const;
+    bool Legende() const;
+    int IndiceVitesse() const { return m_indiceVitesse; }
 
     wxTimer m_timer;
     wxBitmap m_bitmapCroix;
@@ -49,6 +60,8 @@ public:
     wxBitmap m_tamponCarte;
     // Le dossier des données : l'image de repère des films et images exportés.
     std::string m_dossierDonnees;
+    // Fichier › Fichiers récents, gardés dans la configuration.
+    wxFileHistory m_historique;
 
 protected:
     // Exports (ExportFenetre.cpp). Le fichier à écrire, vide si l'utilisateur
@@ -59,11 +72,14 @@ protected:
     void AjouterMenusExport();
     void OnExporterFilm(wxCommandEvent& event);
     void OnExporterImage(wxCommandEvent& event);
-    // Les cases cochées sous la carte.
+    // Les cases cochées sous la carte, la carte lisible et la légende.
     COptionsCarte CasesCochees() const;
 
-    // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.
+    // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce. Le
+    // dialogue s'ouvre dans le dossier du dernier fichier ouvert.
     virtual wxString ChoisirFichier();
+    // La personne choisie dans le dialogue de recherche, ou −1.
+    virtual int ChoisirPersonne();
 
     void OnLoad(wxCommandEvent& event) override;
     void OnExit(wxCommandEvent& event) override;
@@ -86,9 +102,26 @@ protected:
     void OnPanelMouseWheel(wxMouseEvent& event) override;
     void OnPanelPaint(wxPaintEvent& event) override;
     void OnTimer(wxTimerEvent& event);
+    void OnFichierRecent(wxCommandEvent& event) override;
+    void OnLecturePause(wxCommandEvent& event) override;
+    void OnPremier(wxCommandEvent& event) override;
+    void OnDernier(wxCommandEvent& event) override;
+    void OnRechercher(wxCommandEvent& event) override;
+    void OnTouteLaFrance(wxCommandEvent& event) override;
+    void OnCarteLisible(wxCommandEvent& event) override;
+    void OnLegende(wxCommandEvent& event) override;
+    void OnVitesse(wxCommandEvent& event) override;
+    void OnToucheFenetre(wxKeyEvent& event) override;
+    void OnPanelKeyDown(wxKeyEvent& event) override;
 
     // Arrête le minuteur et retire sa liaison.
     void ArreterLecture();
+    // Lance le minuteur à la période de la vitesse choisie.
+    void Jouer();
+    void Precedent();
+    void Suivant();
+    // La configuration de l'utilisateur (celle de l'application).
+    wxConfigBase& Configuration() const;
     void EcrireAffichage(const CAffichageEvenement& affichage);
     void PlacerCurseurs(int jour, int mois, int annee);
 
@@ -98,4 +131,5 @@ protected:
     bool m_chargementEnCours = false;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
+    int m_indiceVitesse;  // dans VITESSES_LECTURE
 };

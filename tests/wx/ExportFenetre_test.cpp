@@ -199,12 +199,41 @@ TEST_F(ExportFenetre, SansGenealogieRienAFilmer)
 
 // L'image exportée est celle du panneau, au lissage près : même taille,
 // rapport signal sur bruit élevé entre les deux dessins de la même carte.
-TEST_F(ExportFenetre, LImageEstLaCarteAffichee)
+struct CSceneImage {
+    const char* nom;
+    double zoom, decalageX, decalageY;
+    bool familles, lisible, legende;
+};
+
+void PrintTo(const CSceneImage& s, std::ostream* os)
 {
+    *os << s.nom;
+}
+
+class ExportImage : public ExportFenetre, public ::testing::WithParamInterface<CSceneImage> {
+protected:
+    // Coche ou décoche un article du menu Affichage comme l'utilisateur.
+    void Cocher(const char* article, bool coche)
+    {
+        const int id = f->GetMenuBar()->FindMenuItem(wxT("Affichage"), wxString::FromUTF8(article));
+        ASSERT_NE(id, wxNOT_FOUND) << article;
+        wxCommandEvent ev(wxEVT_MENU, id);
+        ev.SetEventObject(f);
+        ev.SetInt(coche ? 1 : 0);
+        f->ProcessWindowEvent(ev);
+    }
+};
+
+TEST_P(ExportImage, LImageEstLaCarteAffichee)
+{
+    const CSceneImage& s = GetParam();
     Charger();
-    f->m_checkFamilles->SetValue(true);
-    f->m_zoom = 2.0;
-    f->m_decalageY = 200;
+    f->m_checkFamilles->SetValue(s.familles);
+    Cocher("Carte lisible", s.lisible);
+    Cocher("L\xC3\xA9gende", s.legende);
+    f->m_zoom = s.zoom;
+    f->m_decalageX = s.decalageX;
+    f->m_decalageY = s.decalageY;
     f->m_panelCarte->Refresh();
     f->m_panelCarte->Update();
     Traiter();
@@ -214,7 +243,7 @@ TEST_F(ExportFenetre, LImageEstLaCarteAffichee)
 
     const fs::path png = sortie / "carte.png";
     f->fichierExport = wxString::FromUTF8(png.string());
-    Menu(*f, "File", "Exporter l'image…");
+    Menu(*f, "File", "Exporter l'image\xE2\x80\xA6");
     int l = 0, h = 0;
     const std::vector<std::uint8_t> exportee = LirePng(png.string(), l, h);
     ASSERT_EQ(l, taille.x);
@@ -230,6 +259,16 @@ TEST_F(ExportFenetre, LImageEstLaCarteAffichee)
     RecordProperty("psnr_image_panneau", std::to_string(psnr));
     EXPECT_TRUE(retour.m_messages.empty());
 }
+
+const CSceneImage SCENES_IMAGE[] = {
+    {"France", 0.5, 0, 0, false, false, false},
+    {"FinistereLegende", 2.0, 0, 200, true, false, true},
+    {"FinistereLisible", 2.0, 0, 200, true, true, true},
+    {"ZoomQuelconque", 1.3, 40, 150, true, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ExportImage, ::testing::ValuesIn(SCENES_IMAGE),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 struct CCasJour {
     const char* texte;
