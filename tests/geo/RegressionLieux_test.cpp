@@ -1,6 +1,6 @@
 // Les lieux que la résolution situait avant le résolveur tolérant gardent leur
 // commune : les lieux des fichiers français d'essai (l'exemple du projet et des
-// exports publics de logiciels de généalogie), tels que leurs fichiers les
+// exports publics d'autres programmes), tels que leurs fichiers les
 // écrivent, avec la commune d'avant et celle d'aujourd'hui. Seuls changent, par
 // correction : les arrondissements de Paris désignés dans le nom (la commune
 // devient l'arrondissement), et les lieux qui nomment un pays étranger (hors
@@ -41,7 +41,7 @@ void PrintTo(const FichierAttendu& f, std::ostream* os)
 }
 
 const FichierAttendu FICHIERS[] = {
-    {"famille-bretonne", {
+    {"exemple-famille-bretonne", {
         {{"Locronan", "29134", "Finist\xE8re", "Bretagne", "France"}, 29134, 29134},
         {{"Plon\xE9vez-Porzay", "29176", "Finist\xE8re", "Bretagne", "France"}, 29176, 29176},
         {{"Quimper", "29232", "Finist\xE8re", "Bretagne", "France"}, 29232, 29232},
@@ -52,7 +52,7 @@ const FichierAttendu FICHIERS[] = {
         {{"Ch\xE2teaulin", "29026", "Finist\xE8re", "Bretagne", "France"}, 29026, 29026},
         {{"Pont-l'Abb\xE9", "29220", "Finist\xE8re", "Bretagne", "France"}, 29220, 29220},
     }},
-    {"fr-heredis14-paris", {
+    {"paroisses-de-paris", {
         {{"Paris 01", "75101", "Paris", "\xCFle-de-France", "FRANCE", ""}, 75056, 75101},
         {{"Paris 02", "75102", "Paris", "\xCEle-de-France", "FRANCE", ""}, 75056, 75102},
         {{"Paris 04", "75104", "Paris", "\xCEle-de-France", "FRANCE", ""}, 75056, 75104},
@@ -74,7 +74,7 @@ const FichierAttendu FICHIERS[] = {
         {{"Paris 03", "75103", "Paris", "\xCEle-de-France", "FRANCE", ""}, 75056, 75103},
         {{"Paris 20", "75120", "Paris", "\xCEle-de-France", "FRANCE", ""}, 75056, 75120},
     }},
-    {"fr-ancestris05-bourbon-upper", {
+    {"famille-royale-en-capitales", {
         {{""}, 0, 0},
         {{"", "FONTENAIBLEAU", "77186", "", "Seine et Marne", "", "FRANCE"}, 77186, 77186},
         {{"", "SAINT-GERMAIN-EN-LAYE", "78551", "", "Yvelines", "", "FRANCE"}, 78551, 78551},
@@ -96,7 +96,7 @@ const FichierAttendu FICHIERS[] = {
         {{"", "TRZEBNICA", "", "", "", "", "POLOGNE"}, 0, -1},
         {{"", "VIENNE", "", "", "", "", "AUTRICHE"}, 38544, -1},
     }},
-    {"calendar-dates-french-republican", {
+    {"calendrier-republicain", {
         {{"Rome", "Roman Republic"}, 0, 0},
         {{"Nola", "Roman Empire"}, 0, 0},
         {{"Westmoreland County", "Virginia"}, 0, -1},
