@@ -40,7 +40,7 @@ const char* const TEXTE_AIDE =
     "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
     "\n"
-    "Statut de sortie : 0 chargement terminé, 1 syntaxe des lieux non reconnue,\n"
+    "Statut de sortie : 0 chargement terminé, 1 aucun lieu reconnu comme commune,\n"
     "2 usage incorrect, fichier illisible ou données manquantes.\n"
     "\n";
 
