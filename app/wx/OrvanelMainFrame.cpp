@@ -6,6 +6,7 @@
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -28,6 +29,10 @@
 #include "records/FichierTexte.h"
 
 namespace {
+
+// Taille de la fenêtre hors agrandissement, en pixels.
+constexpr int LARGEUR_RESTAUREE = 1280;
+constexpr int HAUTEUR_RESTAUREE = 1024;
 
 // Texte des fichiers de données manquants au démarrage, en Windows-1252.
 std::string TexteDonneesManquantes(const std::vector<std::string>& manquants)
@@ -73,6 +78,23 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
+#ifdef __WXGTK__
+    // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
+    // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
+    // est alors placée à sa taille minimale (226 × 25) : GTK avertit
+    // (Gtk-CRITICAL gtk_distribute_natural_allocation) et c'est cette taille
+    // que le gestionnaire rend quand l'utilisateur quitte l'agrandissement.
+    // Montrée d'emblée, la fenêtre garde la taille demandée ci-dessous.
+    m_deferShow = false;
+#endif
+    // Taille rendue quand l'utilisateur quitte l'agrandissement : 1280 × 1024,
+    // ramenée à la zone utile de l'écran.
+    const int ecran = wxDisplay::GetFromWindow(this);
+    const wxRect zone = wxDisplay(ecran == wxNOT_FOUND ? 0u : static_cast<unsigned>(ecran)).GetClientArea();
+    SetSize(std::min(LARGEUR_RESTAUREE, zone.GetWidth()), std::min(HAUTEUR_RESTAUREE, zone.GetHeight()));
+
+    m_dossierDonnees = dossierDonnees;
+    AjouterMenusExport();
 
     // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
     std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
@@ -166,9 +188,19 @@ void OrvanelMainFrame::ArreterLecture()
 
 void OrvanelMainFrame::PlacerCurseurs(int jour, int mois, int annee)
 {
-    m_sliderJour->SetValue(jour);
-    m_sliderMois->SetValue(mois);
-    m_sliderAnnee->SetValue(annee);
+    // Les valeurs sont retenues avant d'être posées : wxGTK annonce un
+    // changement pendant même SetValue. Chacune est ramenée dans la plage de
+    // sa réglette, comme SetValue le fait.
+    const auto dansPlage = [](const wxSlider* r, int v) { return std::clamp(v, r->GetMin(), r->GetMax()); };
+    m_curseursPoses = {dansPlage(m_sliderJour, jour), dansPlage(m_sliderMois, mois), dansPlage(m_sliderAnnee, annee)};
+    m_sliderJour->SetValue(m_curseursPoses.jour);
+    m_sliderMois->SetValue(m_curseursPoses.mois);
+    m_sliderAnnee->SetValue(m_curseursPoses.annee);
+}
+
+CCurseursDate OrvanelMainFrame::LireCurseurs() const
+{
+    return {m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue()};
 }
 
 void OrvanelMainFrame::EcrireAffichage(const CAffichageEvenement& affichage)
@@ -431,9 +463,17 @@ void OrvanelMainFrame::Suivant()
 
 void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
 {
+    // Une valeur posée par le programme n'est pas un geste de l'utilisateur :
+    // sans cette garde, chaque événement montré relançait la recherche depuis
+    // sa propre date et le film reculait d'un événement à chaque fois.
+    const CCurseursDate lus = LireCurseurs();
+    if (lus == m_curseursPoses) {
+        event.Skip();
+        return;
+    }
     ArreterLecture();
     if (!m_chargementEnCours) {
-        AllerALaDate(*this, m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue());
+        AllerALaDate(*this, lus.jour, lus.mois, lus.annee);
         AfficherEvenement();
     }
     event.Skip();
@@ -511,15 +551,9 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
-    COptionsCarte options;
-    options.familles = m_checkFamilles->IsChecked();
-    options.enfants = m_checkEnfants->IsChecked();
-    options.isoles = m_checkIndividusIsoles->IsChecked();
-    options.departements = m_checkNomDepartements->IsChecked();
+    COptionsCarte options = CasesCochees();
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
-    options.lisible = CarteLisible();
-    options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     if (m_mesurerPeinture) {
