@@ -1,5 +1,5 @@
 #pragma once
-// Résolution des lieux dans le répertoire et estimation des lieux manquants.
+// Résolution des lieux dans le répertoire.
 #include <string>
 
 class CLieu;
@@ -18,7 +18,3 @@ CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& g
 
 // « %i lieux indeterminés sur %i », en Windows-1252.
 std::string TexteResolution(const CResultatResolution& resultat);
-
-// Donne aux naissances, décès et unions sans lieu le lieu d'un proche, par
-// cycles jusqu'à ce qu'un cycle n'attribue plus rien. Rend le nombre de cycles.
-int EstimerLieux(CGenealogie& genealogie);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geo/ResolutionLieux.h"
+#include "geo/EstimationLieux.h"
 #include "support/GenealogieDeTest.h"
 
 namespace {
