@@ -166,6 +166,35 @@ void BM_DessinerCarte_SansDecoupe(benchmark::State& etat)
 }
 BENCHMARK(BM_DessinerCarte_SansDecoupe)->Unit(benchmark::kMillisecond);
 
+// Carte lisible, vue de départ : comptes, placement des noms des communes sans
+// chevauchement et « +N », cases décochées comme au démarrage, légende.
+void BM_DessinerCarte_Lisible(benchmark::State& etat)
+{
+    CSessionKavrel* s = Session();
+    if (s == nullptr) return etat.SkipWithError("répertoire de data/ illisible");
+    SurfaceMuette surface(1600, 900);
+    COptionsCarte options;
+    options.lisible = options.legende = true;
+    int population = 0;
+    for (auto _ : etat) population = DessinerCarte(*s, surface, options);
+    etat.counters["population"] = population;
+    etat.counters["communes"] = static_cast<double>(s->m_communesSurCarte.size());
+}
+BENCHMARK(BM_DessinerCarte_Lisible)->Unit(benchmark::kMillisecond);
+
+// Carte lisible, les quatre cases cochées : chaque commune place son nom et
+// toutes ses étiquettes, ou son nom seul.
+void BM_DessinerCarte_LisibleToutesLesCases(benchmark::State& etat)
+{
+    CSessionKavrel* s = Session();
+    if (s == nullptr) return etat.SkipWithError("répertoire de data/ illisible");
+    SurfaceMuette surface(1600, 900);
+    COptionsCarte options = ToutesLesCases();
+    options.lisible = options.legende = true;
+    for (auto _ : etat) benchmark::DoNotOptimize(DessinerCarte(*s, surface, options));
+}
+BENCHMARK(BM_DessinerCarte_LisibleToutesLesCases)->Unit(benchmark::kMillisecond);
+
 // Un mouvement du pointeur loin de toute commune : un parcours des communes dessinées.
 void BM_SurvolerCarte(benchmark::State& etat)
 {

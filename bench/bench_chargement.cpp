@@ -50,12 +50,38 @@ const std::string& FichierSynthetique(int n)
     return fichiers.emplace(n, chemin).first->second;
 }
 
+// Copie en UTF-16 petit boutiste, avec sa marque d'ordre, du fichier synthétique
+// de n individus (écrite une fois à côté de lui, ou dans le dossier temporaire) ;
+// vide si elle n'a pas pu être produite.
+const std::string& CopieUtf16(int n)
+{
+    static std::map<int, std::string> copies;
+    auto trouve = copies.find(n);
+    if (trouve != copies.end()) return trouve->second;
+
+    const std::string& source = FichierSynthetique(n);
+    std::string chemin;
+    if (!source.empty()) {
+        const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "kavrel-bench-chargement";
+        std::error_code erreur;
+        std::filesystem::create_directories(dossier, erreur);
+        chemin = (dossier / ("synthetique-" + std::to_string(n) + "-utf16.ged")).string();
+        const std::string commande =
+            "python3 -c \"import sys; t = open(sys.argv[1], encoding='utf-8', newline='').read(); "
+            "open(sys.argv[2], 'w', encoding='utf-16-le', newline='').write('\\ufeff' + t)\" \"" + source + "\" \"" +
+            chemin + "\"";
+        if (std::system(commande.c_str()) != 0 || !std::filesystem::exists(chemin)) chemin.clear();
+    }
+    return copies.emplace(n, chemin).first->second;
+}
+
 // Lecture, puis conversions et tri quand ils sont demandés, dans l'ordre du
 // chargement ; l'allocation des tables neuves (et la libération des
 // précédentes) reste hors de la mesure.
-void MesurerChargement(benchmark::State& etat, bool conversionsEtTri)
+void MesurerChargement(benchmark::State& etat, bool conversionsEtTri, bool utf16 = false)
 {
-    const std::string& chemin = FichierSynthetique(static_cast<int>(etat.range(0)));
+    const int n = static_cast<int>(etat.range(0));
+    const std::string& chemin = utf16 ? CopieUtf16(n) : FichierSynthetique(n);
     if (chemin.empty()) {
         etat.SkipWithError("fichier synthétique introuvable");
         return;
@@ -89,6 +115,14 @@ void BM_Chargement(benchmark::State& etat)
     MesurerChargement(etat, true);
 }
 BENCHMARK(BM_Chargement)->Arg(1000)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// Le même chargement depuis une copie UTF-16 du fichier : le texte est réécrit
+// en UTF-8 avant le découpage des lignes.
+void BM_ChargementUtf16(benchmark::State& etat)
+{
+    MesurerChargement(etat, true, true);
+}
+BENCHMARK(BM_ChargementUtf16)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 // La lecture seule, pour situer la part des conversions et du tri.
 void BM_Lecture(benchmark::State& etat)

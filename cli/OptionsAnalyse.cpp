@@ -13,19 +13,30 @@ const char* const TEXTE_AIDE =
     "\n"
     "Options :\n"
     "  --donnees DOSSIER        dossier des fichiers du répertoire géographique\n"
+    "                           (sans cette option : la recherche ci-dessous)\n"
     "  --maintenant AAAA-MM-JJ  le moment présent (minuit de ce jour)\n"
     "  --chronologie            imprime l'index des événements\n"
     "  --carte AAAA-MM-JJ       imprime la carte telle qu'elle est ce jour-là\n"
     "  --svg FICHIER            avec --carte : dessine aussi la carte en SVG\n"
+    "  --png FICHIER            avec --carte : dessine aussi la carte en PNG\n"
+    "                           (1270x870, ou la taille de --taille)\n"
+    "  --film FICHIER           écrit le film en vidéo : .mp4 (H.264) ou .webm (VP9)\n"
+    "  --du AAAA-MM-JJ          avec --film : premier jour des événements montrés\n"
+    "  --au AAAA-MM-JJ          avec --film : dernier jour des événements montrés\n"
+    "  --vitesse N              avec --film : événements par seconde (1)\n"
+    "  --taille LxH             avec --film ou --png : taille de l'image (1280x720)\n"
+    "  --images-par-seconde N   avec --film : cadence de la vidéo (25)\n"
     "  --familles, --enfants, --isoles, --departements\n"
-    "                           avec --svg : coche la case correspondante\n"
-    "  --zoom Z                 avec --svg : l'échelle de la carte (0.5)\n"
-    "  --decalage X,Y           avec --svg : le décalage de la carte (0,0)\n"
+    "                           avec --svg, --png ou --film : coche la case\n"
+    "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte (0.5)\n"
+    "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte (0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
+    "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
     "\n"
     "Statut de sortie : 0 chargement terminé, 1 syntaxe des lieux non reconnue,\n"
-    "2 usage incorrect, fichier illisible ou données manquantes.\n";
+    "2 usage incorrect, fichier illisible ou données manquantes.\n"
+    "\n";
 
 std::optional<Instant> LireJourIso(const std::string& texte)
 {
@@ -37,6 +48,21 @@ std::optional<Instant> LireJourIso(const std::string& texte)
     if (std::from_chars(d + 8, d + 10, j).ptr != d + 10) return std::nullopt;
     if (!JourValide(a, m, j)) return std::nullopt;
     return InstantDe(a, m, j);
+}
+
+bool LireTaille(const std::string& texte, int& largeur, int& hauteur)
+{
+    const auto x = texte.find('x');
+    if (x == std::string::npos) return false;
+    const char* d = texte.data();
+    const char* fin = d + texte.size();
+    int l = 0, h = 0;
+    if (x == 0 || std::from_chars(d, d + x, l).ptr != d + x) return false;
+    if (x + 1 >= texte.size() || std::from_chars(d + x + 1, fin, h).ptr != fin) return false;
+    if (l <= 0 || h <= 0) return false;
+    largeur = l;
+    hauteur = h;
+    return true;
 }
 
 namespace {
@@ -53,8 +79,12 @@ bool LireReel(const std::string& texte, double& valeur)
 
 bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, std::string& erreur)
 {
+    std::string optionDuFilm;  // la première option qui n'a de sens qu'avec --film
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (optionDuFilm.empty() &&
+            (arg == "--du" || arg == "--au" || arg == "--vitesse" || arg == "--images-par-seconde"))
+            optionDuFilm = arg;
         auto valeur = [&](std::string& v) {
             if (i + 1 >= argc) {
                 erreur = "l'option " + arg + " attend une valeur";
@@ -66,16 +96,46 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
         std::string v;
         if (arg == "-h" || arg == "--help") {
             options.aide = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--donnees") {
             if (!valeur(options.donnees)) return false;
-        } else if (arg == "--maintenant" || arg == "--carte") {
+        } else if (arg == "--maintenant" || arg == "--carte" || arg == "--du" || arg == "--au") {
             if (!valeur(v)) return false;
             const auto jour = LireJourIso(v);
             if (!jour) {
                 erreur = "date invalide pour " + arg + " : « " + v + " » (attendu AAAA-MM-JJ)";
                 return false;
             }
-            (arg == "--carte" ? options.carte : options.maintenant) = *jour;
+            (arg == "--carte" ? options.carte : arg == "--du" ? options.du : arg == "--au" ? options.au
+                                                                                           : options.maintenant) = *jour;
+        } else if (arg == "--png") {
+            if (!valeur(options.png)) return false;
+        } else if (arg == "--film") {
+            if (!valeur(options.film)) return false;
+        } else if (arg == "--vitesse") {
+            if (!valeur(v)) return false;
+            if (!LireReel(v, options.vitesse) || !(options.vitesse > 0) || options.vitesse > 1000) {
+                erreur = "vitesse invalide : « " + v + " » (un nombre d'événements par seconde, positif)";
+                return false;
+            }
+        } else if (arg == "--taille") {
+            if (!valeur(v)) return false;
+            int l = 0, h = 0;
+            if (!LireTaille(v, l, h)) {
+                erreur = "taille invalide : « " + v + " » (attendu LxH, par exemple 1280x720)";
+                return false;
+            }
+            options.largeur = l;
+            options.hauteur = h;
+        } else if (arg == "--images-par-seconde") {
+            if (!valeur(v)) return false;
+            double ips = 0;
+            if (!LireReel(v, ips) || ips != static_cast<int>(ips) || ips < 1 || ips > 120) {
+                erreur = "nombre d'images par seconde invalide : « " + v + " » (un entier de 1 à 120)";
+                return false;
+            }
+            options.imagesParSeconde = static_cast<int>(ips);
         } else if (arg == "--chronologie") {
             options.chronologie = true;
         } else if (arg == "--svg") {
@@ -114,13 +174,31 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             return false;
         }
     }
-    if (options.aide) return true;
+    if (options.aide || options.version) return true;
     if (options.fichier.empty()) {
         erreur = "aucun fichier GEDCOM indiqué";
         return false;
     }
     if (!options.svg.empty() && !options.carte) {
         erreur = "l'option --svg demande --carte";
+        return false;
+    }
+    if (!options.png.empty() && !options.carte) {
+        erreur = "l'option --png demande --carte";
+        return false;
+    }
+    if (options.film.empty()) {
+        if (!optionDuFilm.empty()) {
+            erreur = "l'option " + optionDuFilm + " demande --film";
+            return false;
+        }
+        if (options.largeur && options.png.empty()) {
+            erreur = "l'option --taille demande --film ou --png";
+            return false;
+        }
+    }
+    if (options.du && options.au && *options.au < *options.du) {
+        erreur = "période vide : --au précède --du";
         return false;
     }
     return true;

@@ -15,12 +15,22 @@ struct COptionsAnalyse {
     bool familles = false, enfants = false, isoles = false, departements = false;
     double zoom = 0.5;
     double decalageX = 0, decalageY = 0;
+    std::string png;                     // --png, avec --carte
+    std::string film;                    // --film
+    std::optional<Instant> du, au;       // période du film
+    double vitesse = 1;                  // événements par seconde
+    std::optional<int> largeur, hauteur; // --taille LxH
+    int imagesParSeconde = 25;
     bool temps = false;
     bool aide = false;
+    bool version = false;
 };
 
 // Lit les arguments. En cas d'erreur, rend faux et remplit le message (UTF-8).
 bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, std::string& erreur);
+
+// « LxH » (deux entiers positifs) ; faux sinon.
+bool LireTaille(const std::string& texte, int& largeur, int& hauteur);
 
 // « AAAA-MM-JJ » vers minuit de ce jour ; vide si la date n'existe pas.
 std::optional<Instant> LireJourIso(const std::string& texte);

@@ -2,13 +2,14 @@
 // date, sans rien de marqué ; ses textes sur la sortie et, avec --svg, son image.
 #include "cli/SortieCarte.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/logic/SurfaceSvg.h"
 #include "cli/OptionsAnalyse.h"
+#include "film/Film.h"
+#include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/FichierTexte.h"
 
@@ -29,13 +30,6 @@ public:
     void Repere(int, int) override {}
 };
 
-std::string CheminProgramme()
-{
-    std::error_code ec;
-    const std::filesystem::path chemin = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : chemin.string();
-}
-
 void Imprimer(std::FILE* sortie, const std::string& cp1252)
 {
     const std::string utf8 = Cp1252VersUtf8(cp1252);
@@ -43,6 +37,22 @@ void Imprimer(std::FILE* sortie, const std::string& cp1252)
 }
 
 }  // namespace
+
+std::string CheminRepere(const COptionsAnalyse& options)
+{
+    const std::string donnees = options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
+    return CheminDans(donnees, "cross.png");
+}
+
+COptionsCarte CasesDe(const COptionsAnalyse& options)
+{
+    COptionsCarte cases;
+    cases.familles = options.familles;
+    cases.enfants = options.enfants;
+    cases.isoles = options.isoles;
+    cases.departements = options.departements;
+    return cases;
+}
 
 int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::FILE* sortie)
 {
@@ -56,31 +66,30 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
     session.m_decalageX = options.decalageX;
     session.m_decalageY = options.decalageY;
 
-    COptionsCarte cases;
-    cases.familles = options.familles;
-    cases.enfants = options.enfants;
-    cases.isoles = options.isoles;
-    cases.departements = options.departements;
+    const COptionsCarte cases = CasesDe(options);
 
     int population = 0;
-    std::string erreurSvg;
+    std::string erreurImage;
+    const std::string repere = CheminRepere(options);
     if (options.svg.empty()) {
         SurfaceMuette muette;
         population = DessinerCarte(session, muette, cases);
     } else {
         SurfaceSvg svg(LARGEUR_SVG, HAUTEUR_SVG);
-        const std::string donnees =
-            options.donnees.empty() ? TrouverDossierDonnees(CheminProgramme()) : options.donnees;
-        svg.ChargerRepere(CheminDans(donnees, "cross.png"));
+        svg.ChargerRepere(repere);
         population = DessinerCarte(session, svg, cases);
-        erreurSvg = svg.Ecrire(options.svg);
+        erreurImage = svg.Ecrire(options.svg);
     }
+    // Même carte en PNG, à la taille du SVG sauf --taille.
+    if (erreurImage.empty() && !options.png.empty())
+        erreurImage = ExporterImageCarte(session, options.png, options.largeur.value_or(LARGEUR_SVG),
+                                       options.hauteur.value_or(HAUTEUR_SVG), cases, repere);
 
     Imprimer(sortie, "Population\t" + std::to_string(population) + '\n');
     for (const int i : session.m_communesSurCarte) Imprimer(sortie, TexteCommune(session.m_villes.m_Communes[i]) + '\n');
 
-    if (!erreurSvg.empty()) {
-        std::fprintf(stderr, "kavrel-analyse : %s\n", erreurSvg.c_str());
+    if (!erreurImage.empty()) {
+        std::fprintf(stderr, "kavrel-analyse : %s\n", erreurImage.c_str());
         return 2;
     }
     return 0;

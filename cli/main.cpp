@@ -6,10 +6,13 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
+#include "app/logic/Version.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
 #include "cli/SortieCarte.h"
+#include "cli/SortieFilm.h"
 #include "geo/CCommune.h"
+#include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 
 namespace {
@@ -61,6 +64,11 @@ int main(int argc, char** argv)
     }
     if (options.aide) {
         std::fputs(TEXTE_AIDE, stdout);
+        std::fputs(Cp1252VersUtf8(TEXTE_RECHERCHE_DONNEES).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(Cp1252VersUtf8(TexteVersion("kavrel-analyse")).c_str(), stdout);
         return 0;
     }
 
@@ -71,7 +79,7 @@ int main(int argc, char** argv)
         return Erreur("impossible de lire le fichier « " + options.fichier + " »");
 
     const std::string dossier =
-        options.donnees.empty() ? TrouverDossierDonnees(argc > 0 ? argv[0] : "") : options.donnees;
+        options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
     if (dossier.empty())
         return Erreur("fichiers du répertoire géographique introuvables (CommunesParInsee.csv) ; "
                       "indiquez leur dossier avec --donnees");
@@ -84,6 +92,10 @@ int main(int argc, char** argv)
     auto session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
     const std::vector<std::string> manquants = session->Charger(dossier);
+    // Les lignes écartées n'arrêtent rien ; un fichier sans aucune bonne ligne
+    // compte parmi les illisibles.
+    for (const std::string& avertissement : session->Avertissements())
+        std::fprintf(stderr, "kavrel-analyse : %s\n", Cp1252VersUtf8(avertissement).c_str());
     if (!manquants.empty()) {
         std::string liste;
         for (const std::string& f : manquants) liste += "\n  " + f;
@@ -103,6 +115,17 @@ int main(int argc, char** argv)
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
 
     if (options.chronologie) ImprimerChronologie(*session, stdout);
-    if (options.carte) return ImprimerCarte(*session, options, stdout);
+    if (options.carte) {
+        const int statut = ImprimerCarte(*session, options, stdout);
+        if (statut != 0) return statut;
+    }
+    if (!options.film.empty()) {
+        const auto debutFilm = std::chrono::steady_clock::now();
+        const int statut = EcrireFilm(*session, options);
+        if (options.temps)
+            std::fprintf(stderr, "film\t%.1f ms\n",
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutFilm).count());
+        return statut;
+    }
     return 0;
 }

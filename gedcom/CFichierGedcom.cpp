@@ -14,6 +14,7 @@
 
 #include "gedcom/ConversionTextes.h"
 #include "gedcom/LigneGedcom.h"
+#include "gedcom/NumerosRenvois.h"
 #include "gedcom/TextesGedcom.h"
 #include "ports/Retour.h"
 #include "records/CEvenement.h"
@@ -114,6 +115,10 @@ private:
     // Naissances et décès encore à créer à la fin : la table des événements
     // leur garde toujours leur place.
     int m_evenementsDus = 0;
+    // Numéros des renvois d'individus (INDI, HUSB, WIFE, CHIL) et de familles
+    // (FAM, FAMS, FAMC), d'après leur texte entier.
+    CNumerosRenvois m_renvoisIndividus;
+    CNumerosRenvois m_renvoisFamilles;
     std::unordered_map<std::string, CLieu*> m_lieuxParCle;
     std::unordered_set<std::string> m_lieuxIgnores;
     CLaissesDeCote m_laisses;
@@ -194,7 +199,7 @@ void CLecture::Niveau0(const LigneGedcom& l)
             return;
         }
         m_individu = NouvelIndividu();
-        m_individu->m_Numero = NumeroReference(l.etiquette);
+        m_individu->m_Numero = m_renvoisIndividus.Numero(l.etiquette);
         m_evenementsDus += 2;
         m_sorte = SorteEnregistrement::Individu;
     } else if (l.valeur == "FAM") {
@@ -205,7 +210,7 @@ void CLecture::Niveau0(const LigneGedcom& l)
             return;
         }
         m_union = NouvelleUnion();
-        m_union->m_Numero = NumeroReference(l.etiquette);
+        m_union->m_Numero = m_renvoisFamilles.Numero(l.etiquette);
         m_evenement = NouvelEvenement();
         m_evenement->m_Type = EVT_UNION;
         m_evenement->m_Sujet = m_union;
@@ -257,7 +262,7 @@ void CLecture::Niveau1Individu(const LigneGedcom& l)
     } else if (e == "BIRT") {
         // Seule la première naissance compte ; les suivantes sont ignorées avec leurs lignes.
         if (m_individu->m_Naissance == nullptr) OuvrirEvenement(EVT_NAISSANCE, &m_individu->m_Naissance);
-    } else if (e == "CHR" || e == "BAPT") {
+    } else if (e == "CHR" || e == "BAPT" || e == "BAPM") {
         OuvrirEvenement(EVT_BAPTEME, &m_individu->m_Bapteme);
     } else if (e == "DEAT") {
         if (m_individu->m_Deces == nullptr) OuvrirEvenement(EVT_DECES, &m_individu->m_Deces);
@@ -265,11 +270,11 @@ void CLecture::Niveau1Individu(const LigneGedcom& l)
         OuvrirEvenement(EVT_SEPULTURE, &m_individu->m_Sepulture);
     } else if (e == "FAMS") {
         if (m_individu->m_NbFamilles < NB_FAMILLES_MAX)
-            m_individu->m_NumerosFamilles[m_individu->m_NbFamilles++] = NumeroReference(v);
+            m_individu->m_NumerosFamilles[m_individu->m_NbFamilles++] = m_renvoisFamilles.Numero(v);
         else
             ++m_laisses.famillesPropres;
     } else if (e == "FAMC") {
-        m_individu->m_NumeroFamilleParents = NumeroReference(v);
+        m_individu->m_NumeroFamilleParents = m_renvoisFamilles.Numero(v);
     } else {
         m_niveauSaut = 1;
     }
@@ -282,12 +287,12 @@ void CLecture::Niveau1Famille(const LigneGedcom& l)
     m_dernierNiveau1EstNom = e == "NAME";
     m_contexteEvenement = false;
     if (e == "HUSB") {
-        m_union->m_NumeroMari = NumeroReference(v);
+        m_union->m_NumeroMari = m_renvoisIndividus.Numero(v);
     } else if (e == "WIFE") {
-        m_union->m_NumeroFemme = NumeroReference(v);
+        m_union->m_NumeroFemme = m_renvoisIndividus.Numero(v);
     } else if (e == "CHIL") {
         if (m_union->m_NbEnfants < NB_ENFANTS_MAX)
-            m_union->m_NumerosEnfants[m_union->m_NbEnfants++] = NumeroReference(v);
+            m_union->m_NumerosEnfants[m_union->m_NbEnfants++] = m_renvoisIndividus.Numero(v);
         else
             ++m_laisses.enfants;
     } else if (e == "NCHI") {

@@ -42,12 +42,16 @@ public:
     // Phrases de date acceptées (mots-clés en capitales seulement) :
     //   phrase     := date | ABT date | BEF date | AFT date | EST date
     //               | BET date … AND date
-    //   date       := ' '* ( gregorienne | @#DFRENCH R@ ' ' republicaine | @#D…@ … | '(' … )
+    //   date       := ' '* ( gregorienne | @#DGREGORIAN@ ' ' gregorienne
+    //               | @#DJULIAN@ ' ' gregorienne | @#DFRENCH R@ ' ' republicaine | @#D…@ … | '(' … )
     //   gregorienne:= (jour | MOIS)* annee …   jetons séparés par une espace ;
     //                 jour : 1 ou 2 caractères ; MOIS : JAN … DEC ; annee : chiffres de tête
     //   republicaine := jour MOIS annee | MOIS annee | annee
     //                 MOIS : VEND … FRUC, COMP (jours complémentaires) ;
-    //                 annee : chiffres ou chiffres romains I à XIV
+    //                 annee : chiffres ou chiffres romains I à XIV ; le sixième
+    //                 jour complémentaire (6 COMP) seulement dans les années
+    //                 sextiles III, VII, XI, XV…
+    // Dans BET … AND …, chaque borne est lue dans son propre texte.
     // Une année ou un mois seuls donnent le premier jour de l'année ou du mois.
     // Tout le reste, un autre calendrier, un jour que le mois n'a pas, une
     // année nulle ou un jour au-delà de l'an 9999 donne une date inconnue.
@@ -55,6 +59,9 @@ public:
     // Une date seule ; INSTANT_INCONNU si elle ne peut être lue.
     static Instant LireInstant(const std::string& texte);
     static Instant LireDateGregorienne(const std::string& texte);
+    // Une date du calendrier julien (même écriture que la grégorienne), rendue
+    // au même jour du calendrier grégorien ; une année seule donne le 1er janvier.
+    static Instant LireDateJulienne(const std::string& texte);
     static Instant LireDateRepublicaine(const std::string& texte);
     // Numéro du mois républicain (1 à 12, 13 pour les jours complémentaires), 0 sinon.
     static int MoisRepublicain(const std::string& code);

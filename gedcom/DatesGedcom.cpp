@@ -61,9 +61,11 @@ CDate CFichierGedcom::LireDate(const std::string& texte)
         date.m_DateMin = LireInstant(reste);
         annuler = AnneeNulle(date.m_DateMin);
     } else if (motCle == "BET") {
+        // Chaque borne est lue dans son propre texte, avant et après « AND ».
         date.m_Qualite = DATE_BET;
-        date.m_DateMin = LireInstant(reste);
         const std::size_t et = reste.find("AND");
+        const std::string_view borneBasse = std::string_view(reste).substr(0, et);
+        date.m_DateMin = LireInstant(std::string(Rogner(borneBasse)));
         if (et != std::string::npos) date.m_DateMax = LireInstant(et + 4 <= reste.size() ? reste.substr(et + 4) : "");
         annuler = AnneeNulle(date.m_DateMin) || AnneeNulle(date.m_DateMax);
     } else {
@@ -82,42 +84,77 @@ Instant CFichierGedcom::LireInstant(const std::string& texte)
     if (debut == std::string::npos) return LireDateGregorienne("");
     const std::string_view t = std::string_view(texte).substr(debut);
     if (t[0] == '@') {
-        // Échappement de calendrier : seul @#DFRENCH R@ est lu.
-        if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
+        // Échappement de calendrier : républicain, grégorien et julien sont lus ;
+        // les autres (hébreu, inconnu) donnent une date inconnue.
         const std::size_t fermant = t.find('@', 1);
-        if (fermant == std::string_view::npos || fermant + 2 > t.size()) return LireDateRepublicaine("");
-        return LireDateRepublicaine(std::string(t.substr(fermant + 2)));
+        const std::string date =
+            (fermant == std::string_view::npos || fermant + 2 > t.size()) ? std::string() : std::string(t.substr(fermant + 2));
+        const std::string_view echappement = t.substr(0, fermant == std::string_view::npos ? t.size() : fermant + 1);
+        if (echappement == "@#DGREGORIAN@") return LireDateGregorienne(date);
+        if (echappement == "@#DJULIAN@") return LireDateJulienne(date);
+        if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
+        return LireDateRepublicaine(date);
     }
     if (t[0] == '(') return INSTANT_INCONNU;
     return LireDateGregorienne(std::string(t));
 }
 
-Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
-{
-    const std::string_view t = texte;
+namespace {
+
+// Jour, mois et année d'une date écrite à la manière grégorienne (voir
+// LireDateGregorienne) ; le jour et le mois lus sont signalés.
+struct CJourMoisAnnee {
     std::int64_t jour = 1;
     int mois = 1;
     std::int64_t annee = 0;
+    bool jourLu = false;
+    bool moisLu = false;
+};
+
+CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
+{
+    CJourMoisAnnee d;
     std::size_t position = 0;
     for (;;) {
         const std::size_t espace = t.find(' ', position);
         const std::string_view jeton = t.substr(position, espace == std::string_view::npos ? t.npos : espace - position);
         int moisLu = 0;
         if (jeton.size() == 1 || jeton.size() == 2) {
-            jour = LireChiffres(jeton);
+            d.jour = LireChiffres(jeton);
+            d.jourLu = true;
         } else if (jeton.size() == 3 && (moisLu = MoisGregorien(jeton)) != 0) {
-            mois = moisLu;
+            d.mois = moisLu;
+            d.moisLu = true;
         } else {
             // Jeton vide, mot de trois lettres inconnu ou jeton long : l'année.
-            annee = LireChiffres(jeton);
+            d.annee = LireChiffres(jeton);
             break;
         }
         if (espace == std::string_view::npos) break;
         position = espace + 1;
     }
-    if (annee == 0 || annee > ANNEE_MAX) return INSTANT_INCONNU;
-    if (!JourValide(annee, mois, static_cast<int>(jour))) return INSTANT_INCONNU;
-    return InstantDe(annee, mois, static_cast<int>(jour));
+    return d;
+}
+
+}  // namespace
+
+Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
+{
+    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
+    if (d.annee == 0 || d.annee > ANNEE_MAX) return INSTANT_INCONNU;
+    if (!JourValide(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
+    return InstantDe(d.annee, d.mois, static_cast<int>(d.jour));
+}
+
+Instant CFichierGedcom::LireDateJulienne(const std::string& texte)
+{
+    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
+    if (d.annee == 0 || d.annee > ANNEE_MAX) return INSTANT_INCONNU;
+    if (!JourValideJulien(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
+    // Une année seule reste le 1er janvier de cette année : les deux calendriers
+    // la commencent à quelques jours près, et la date ne dit que l'année.
+    if (!d.jourLu && !d.moisLu) return InstantDe(d.annee, 1, 1);
+    return JoursDepuisJulien(d.annee, d.mois, static_cast<int>(d.jour)) * MS_PAR_JOUR;
 }
 
 Instant CFichierGedcom::LireDateRepublicaine(const std::string& texte)
@@ -152,7 +189,9 @@ Instant CFichierGedcom::LireDateRepublicaine(const std::string& texte)
     // Douze mois de 30 jours, puis cinq ou six jours complémentaires (mois 13).
     if (annee < 1 || annee > ANNEE_MAX) return INSTANT_INCONNU;
     if (mois < 1 || mois > 13) return INSTANT_INCONNU;
-    if (jour < 1 || jour > (mois == 13 ? 6 : 30)) return INSTANT_INCONNU;
+    // Le sixième jour complémentaire n'existe que dans les années sextiles.
+    const bool sextile = annee % 4 == 3;
+    if (jour < 1 || jour > (mois == 13 ? (sextile ? 6 : 5) : 30)) return INSTANT_INCONNU;
 
     // Le 1er vendémiaire an I tombe le 22 septembre 1792 ; une année sur quatre a
     // six jours complémentaires (ans III, VII, XI, …).

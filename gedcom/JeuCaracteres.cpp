@@ -5,6 +5,7 @@
 #include "gedcom/LigneGedcom.h"
 #include "gedcom/TranscodageAnsel.h"
 #include "gedcom/TranscodageIconv.h"
+#include "gedcom/TranscodageUtf16.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ CJeuFichier DecoderFichier(std::string& contenu)
         const auto o0 = static_cast<unsigned char>(contenu[0]);
         if (o0 == 0xFF || o0 == 0xFE) octets.remove_prefix(2);  // la marque d'ordre
         jeu.lu = utf16;
-        jeu.utf8 = Transcrire(contenu, octets, utf16 == JeuCaracteres::Utf16Petit ? "UTF-16LE" : "UTF-16BE");
+        contenu = Utf16VersUtf8(octets, utf16 == JeuCaracteres::Utf16Petit);
+        jeu.utf8 = true;
         jeu.declare = ChercherLigneCHAR(contenu, jeu.nomDeclare);
         if (jeu.declare) jeu.jeuDeclare = JeuNomme(jeu.nomDeclare);
         return jeu;

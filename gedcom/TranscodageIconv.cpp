@@ -17,11 +17,9 @@ bool TranscrireVersUtf8(std::string_view texte, const char* jeu, std::string& so
     sortie.clear();
     iconv_t cd = iconv_open("UTF-8", jeu);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    const std::size_t unite = std::strncmp(jeu, "UTF-16", 6) == 0 ? 2 : 1;
-
-    // Au plus trois octets UTF-8 par unité de deux octets, ou par octet d'un
-    // jeu à un octet : la place est réservée une fois.
-    sortie.resize(texte.size() * (unite == 2 ? 2 : 3) + 16);
+    // Au plus trois octets UTF-8 par octet d'un jeu à un octet : la place est
+    // réservée une fois (elle grandit pour un jeu à plusieurs octets).
+    sortie.resize(texte.size() * 3 + 16);
     char* entree = const_cast<char*>(texte.data());
     std::size_t resteEntree = texte.size();
     char* ecrit = sortie.data();
@@ -36,7 +34,7 @@ bool TranscrireVersUtf8(std::string_view texte, const char* jeu, std::string& so
             continue;
         }
         // Suite interdite (EILSEQ) ou tronquée en fin de texte (EINVAL).
-        const std::size_t saut = errno == EINVAL ? resteEntree : (resteEntree < unite ? resteEntree : unite);
+        const std::size_t saut = errno == EINVAL ? resteEntree : 1;
         if (resteSortie < sizeof REMPLACEMENT) {
             const std::size_t dejaEcrit = static_cast<std::size_t>(ecrit - sortie.data());
             sortie.resize(sortie.size() + 64);

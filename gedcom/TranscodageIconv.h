@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-// jeu : un nom connu d'iconv (« UTF-16LE », « UTF-16BE », « IBM437 », « MACINTOSH »).
+// jeu : un nom connu d'iconv (« IBM437 », « MACINTOSH »…).
 // Une suite que le jeu ne permet pas devient U+FFFD et la lecture reprend à
-// l'unité suivante (deux octets en UTF-16, un sinon) ; une suite tronquée en fin
-// de texte devient U+FFFD. Faux si iconv ne connaît pas le jeu (sortie vide).
+// l'octet suivant ; une suite tronquée en fin de texte devient U+FFFD. Faux si iconv ne connaît pas le jeu (sortie vide).
 bool TranscrireVersUtf8(std::string_view texte, const char* jeu, std::string& sortie);

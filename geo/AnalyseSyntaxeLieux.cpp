@@ -4,6 +4,7 @@
 #include "geo/AnalyseSyntaxeLieux.h"
 
 #include "geo/Correspondance.h"
+#include "geo/DepartementCommune.h"
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
 #include "records/CLieu.h"
@@ -17,10 +18,11 @@ constexpr int NB_ESSAIS_MAX = 10;
 // Nombre de voix qui clôt l'analyse : la commune et un indice qui la confirme.
 constexpr int VOIX_SUFFISANTES = 2;
 
-// Le nom du département de la commune, s'il a une entrée dans la table.
+// Le nom du département de la commune, s'il a une entrée dans la table (la
+// Haute-Corse comme la Corse-du-Sud).
 const std::string* NomDepartement(const CDepartements& departements, const CCommune& commune)
 {
-    const int k = commune.m_CodeInsee / 1000;  // numéro du département
+    const int k = DepartementDe(commune);
     if (departements.m_Departements == nullptr || k < 0 || k >= departements.m_NbEntrees) return nullptr;
     return &departements.m_Departements[k].m_Nom;
 }
@@ -85,12 +87,12 @@ bool AnalyserSyntaxeLieux(const CLieu* lieux, int nbLieux, const CGazetteer& gaz
 
         for (int c = 0; c < NB_PARTIES_ANALYSEES; ++c) {
             if (!utilisee[c] || numerique[c]) continue;
-            // Recherche exacte seulement : ni « ST », ni repli sur Paris, ni
+            // Mêmes replis que la résolution (« ST », arrondissements), sans
             // retour au premier homonyme.
-            std::string nom = lieu.m_Champs[c];
-            const CCommune* ligne = villesAlpha.Chercher(Normaliser(nom));
+            std::string nom;
+            const CCommune* ligne = villesAlpha.ChercherAvecReplis(lieu.m_Champs[c], nom);
             if (ligne == nullptr) continue;
-            const CCommune* commune = villes.Chercher(ligne->m_CodeInsee);
+            const CCommune* commune = CommuneDeLigne(*ligne, lieu.m_Champs[c], villes);
             if (commune == nullptr) continue;
 
             g_ColCommune = c;

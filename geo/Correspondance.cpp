@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "geo/Arrondissements.h"
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
 #include "records/CLieu.h"
@@ -90,32 +91,56 @@ CCommune* CVillesAlpha::Chercher(const std::string& nom) const
     return nullptr;
 }
 
+CCommune* CVillesAlpha::ChercherAvecReplis(const std::string& brut, std::string& nom) const
+{
+    nom = brut;
+    Normaliser(nom);
+    CCommune* ligne = Chercher(nom);
+    if (ligne != nullptr) return ligne;
+    int ville = 0;
+    int arrondissement = 0;
+    std::string nomVille;
+    if (nom.compare(0, 2, "ST") == 0) {
+        nom = "SAINT" + nom.substr(2);
+        ligne = Chercher(nom);
+    } else if (LireVilleArrondissement(brut, ville, arrondissement, nomVille)) {
+        nom = nomVille;
+        ligne = Chercher(nom);
+    }
+    return ligne;
+}
+
 // La commune nommée par la partie g_ColCommune du lieu. « ST » est lu
-// « SAINT », et un nom commençant par « PARIS » (un arrondissement écrit après
-// la ville) se replie sur Paris, seulement quand le nom tel quel est absent.
-// Parmi des homonymes, la première ligne de la liste alphabétique l'emporte.
+// « SAINT », et Paris, Lyon ou Marseille suivis d'un arrondissement (ou Paris
+// d'autres mots) se replient sur la ville, seulement quand le nom tel quel est
+// absent. Parmi des homonymes, la première ligne de la liste alphabétique
+// l'emporte.
 CCommune* CVillesAlpha::CommuneParNom(const CLieu& lieu) const
 {
     const std::string* partie = PartieLieu(lieu, g_ColCommune);
     if (partie == nullptr || partie->empty()) return nullptr;
-    std::string nom = *partie;
-    Normaliser(nom);
-    CCommune* ligne = Chercher(nom);
-    if (ligne == nullptr) {
-        if (nom.compare(0, 2, "ST") == 0) {
-            nom = "SAINT" + nom.substr(2);
-            ligne = Chercher(nom);
-        } else if (nom.compare(0, 5, "PARIS") == 0) {
-            nom = "PARIS";
-            ligne = Chercher(nom);
-        }
-    }
+    std::string nom;
+    CCommune* ligne = ChercherAvecReplis(*partie, nom);
     if (ligne == nullptr) return nullptr;
     // Retour au premier de la suite d'homonymes ; l'indice est celui de la
     // ligne elle-même (égal à son m_Rang dans une table lue du fichier).
     int rang = static_cast<int>(ligne - m_Communes.get());
     while (rang > 0 && m_Communes[rang - 1].m_Nom == nom) --rang;
     return &m_Communes[rang];
+}
+
+CCommune* CommuneDeLigne(const CCommune& ligne, const std::string& brut, const CFichierVilles& villes)
+{
+    CCommune* commune = villes.Chercher(ligne.m_CodeInsee);
+    if (commune == nullptr) return nullptr;
+    int ville = 0;
+    int arrondissement = 0;
+    std::string nomVille;
+    if (LireVilleArrondissement(brut, ville, arrondissement, nomVille) &&
+        ville == commune->m_CodeInsee && arrondissement != 0) {
+        if (CCommune* precise = villes.Chercher(arrondissement)) return precise;
+    }
+    return commune;
 }
 
 // La commune dont le code INSEE est le premier mot de la partie g_ColInsee,

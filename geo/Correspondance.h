@@ -3,6 +3,8 @@
 // syntaxe : lecture des codes numériques et des parties d'un lieu.
 #include <string>
 
+class CCommune;
+class CFichierVilles;
 class CLieu;
 
 // Vrai quand tout le texte est un entier décimal : blancs initiaux et signe
@@ -17,3 +19,8 @@ std::string PremierMot(const std::string& texte);
 // La partie « indice » du lieu, ou nul quand l'indice n'est pas celui d'une
 // des dix parties (−1 ou une valeur hors 0..9 posée à la main).
 const std::string* PartieLieu(const CLieu& lieu, int indice);
+
+// La commune du répertoire d'une ligne de la liste alphabétique trouvée pour le
+// texte brut d'une partie ; l'arrondissement de Paris, Lyon ou Marseille que ce
+// texte désigne quand le répertoire le contient.
+CCommune* CommuneDeLigne(const CCommune& ligne, const std::string& brut, const CFichierVilles& villes);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "geo/CCommune.h"
+#include "geo/ControleLignes.h"
+#include "geo/CodesPostaux.h"
 #include "ports/SurfaceDessin.h"
 
 class CLieu;
@@ -21,9 +23,13 @@ class CFichierVilles {
 public:
     int m_NbCommunes = 0;
     std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+    CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
     virtual ~CFichierVilles() = default;
-    // Faux si le fichier n'a pu être ouvert ou lu ; la table garde ce qui a été lu.
+    // Lit les communes ; une ligne mal formée (colonnes, codes, coordonnées,
+    // dernière ligne sans fin) ou hors de l'ordre des codes est écartée et
+    // comptée, une ligne vide sautée. Faux si le fichier n'a pu être ouvert ou
+    // lu, ou si aucune de ses lignes n'était bonne ; la table garde ce qui a été lu.
     bool Lire(const std::string& chemin);
     CCommune* Chercher(int code) const;
     CCommune* CommuneParCode(const CLieu& lieu) const;
@@ -34,9 +40,14 @@ class CVillesAlpha {
 public:
     int m_NbCommunes = 0;
     std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+    CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
+    // Mêmes règles que CFichierVilles::Lire, l'ordre étant celui des noms.
     bool Lire(const std::string& chemin);
     CCommune* Chercher(const std::string& nom) const;
+    // Recherche du texte brut d'une partie, avec les replis « ST » → « SAINT »
+    // et ville à arrondissements ; nom reçoit la forme normale cherchée en dernier.
+    CCommune* ChercherAvecReplis(const std::string& brut, std::string& nom) const;
     CCommune* CommuneParNom(const CLieu& lieu) const;
 };
 
@@ -52,7 +63,11 @@ class CDepartements {
 public:
     int m_NbEntrees = 0;
     std::unique_ptr<CDepartement[]> m_Departements;
+    CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
+    // La ligne k donne l'entrée k ; une ligne vide ou mal formée laisse son
+    // entrée vide et est comptée. Faux si le fichier n'a pu être lu, ou si
+    // aucune de ses lignes n'était bonne.
     bool Lire(const std::string& chemin);
 };
 
@@ -80,14 +95,13 @@ struct CGazetteer {
     CFichierVilles m_villes;
     CVillesAlpha m_villesAlpha;
     CDepartements m_departements;
+    CCodesPostaux m_codesPostaux;
     std::unique_ptr<CContour[]> m_contours = std::make_unique<CContour[]>(NB_CONTOURS);
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
     // des fichiers absents ou illisibles (vide si tout a été lu).
     std::vector<std::string> Charger(const std::string& dossier);
+    // Un texte français (Windows-1252) par fichier dont la lecture a écarté
+    // des lignes : le fichier, le nombre de lignes et la première.
+    std::vector<std::string> Avertissements() const;
 };
-
-// Dossier des données : le dossier de travail, puis <préfixe>/share/kavrel à
-// côté du programme, puis data/ des sources ; le premier qui contient
-// CommunesParInsee.csv. Vide si aucun.
-std::string TrouverDossierDonnees(const std::string& cheminProgramme);

@@ -3,7 +3,9 @@
 //
 // Une ligne : nom;(ignoré);code postal;code INSEE;population;latitude;longitude
 // — sept colonnes, la dernière court jusqu'à la fin de la ligne. La première
-// ligne est l'en-tête.
+// ligne est l'en-tête. Les codes sont écrits en chiffres (01053), les
+// coordonnées en degrés décimaux avec le point ; les lignes vont par codes
+// INSEE croissants.
 #include <cstring>
 #include <string_view>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t LONGUEUR_NOM_MAX = 255;     // octets d'un nom de commune
 constexpr std::size_t LONGUEUR_NOMBRE_MAX = 19;   // octets d'un champ numérique
 constexpr int NB_COLONNES = 7;
+constexpr double LATITUDE_MAX = 90;    // degrés
+constexpr double LONGITUDE_MAX = 180;  // degrés
 
 std::string_view ChampNumerique(std::string_view champ)
 {
@@ -36,34 +40,46 @@ bool DecouperColonnes(std::string_view ligne, std::string_view (&colonnes)[NB_CO
     return true;
 }
 
+// Remplit la commune d'après une ligne non vide ; faux si la ligne est mal
+// formée : pas exactement sept colonnes, nom vide, code postal ou INSEE qui
+// n'est pas écrit en chiffres, latitude ou longitude illisible ou hors de la
+// sphère, dernière ligne du fichier sans fin de ligne (fichier coupé).
+bool LireCommune(std::string_view ligne, std::string_view contenu, CCommune& commune)
+{
+    std::string_view colonnes[NB_COLONNES];
+    if (LigneSansFin(ligne, contenu) || !DecouperColonnes(ligne, colonnes)) return false;
+    if (colonnes[NB_COLONNES - 1].find(';') != std::string_view::npos) return false;
+    if (colonnes[0].empty() || !CodeBienEcrit(colonnes[2]) || !CodeBienEcrit(colonnes[3])) return false;
+    double latitude = 0, longitude = 0;
+    if (!CoordonneeBienEcrite(colonnes[5], LATITUDE_MAX, latitude) ||
+        !CoordonneeBienEcrite(colonnes[6], LONGITUDE_MAX, longitude))
+        return false;
+    commune.m_Nom.assign(colonnes[0].substr(0, LONGUEUR_NOM_MAX));
+    commune.m_CodePostal = EntierEnTete(colonnes[2]);
+    commune.m_CodeInsee = EntierEnTete(colonnes[3]);
+    commune.m_Champ5 = EntierEnTete(ChampNumerique(colonnes[4]));  // lu par aucune fonction : toléré
+    commune.m_Latitude = latitude;
+    commune.m_Longitude = longitude;
+    commune.ConvertirCoordonnees();
+    return true;
+}
+
 }  // namespace
 
 bool CFichierVilles::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
+    m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;
 
-    CDecoupeurLignes lignes(contenu);
-    std::string_view ligne;
-    lignes.Suivante(ligne);  // en-tête
-    std::string_view colonnes[NB_COLONNES];
-    while (m_NbCommunes < NB_COMMUNES_MAX && lignes.Suivante(ligne)) {
-        // Une ligne vide ou incomplète n'est pas une commune : elle est sautée
-        // plutôt que de placer une commune de code 0 au milieu de la table.
-        if (!DecouperColonnes(ligne, colonnes)) continue;
-        CCommune& commune = m_Communes[m_NbCommunes];
-        commune.m_Nom.assign(colonnes[0].substr(0, LONGUEUR_NOM_MAX));
-        commune.m_CodePostal = EntierEnTete(ChampNumerique(colonnes[2]));
-        commune.m_CodeInsee = EntierEnTete(ChampNumerique(colonnes[3]));
-        commune.m_Champ5 = EntierEnTete(ChampNumerique(colonnes[4]));
-        commune.m_Latitude = ReelEnTete(ChampNumerique(colonnes[5]));
-        commune.m_Longitude = ReelEnTete(ChampNumerique(colonnes[6]));
-        commune.m_Rang = m_NbCommunes;
-        commune.ConvertirCoordonnees();
-        ++m_NbCommunes;
-    }
-    return true;
+    // La recherche par dichotomie demande des codes croissants : une ligne hors
+    // de l'ordre est écartée, en gardant le plus grand nombre de communes.
+    m_NbCommunes = LireCommunesEnOrdre(
+        contenu, m_Communes.get(), NB_COMMUNES_MAX, m_Rejets,
+        [&contenu](std::string_view ligne, CCommune& commune) { return LireCommune(ligne, contenu, commune); },
+        [this](int a, int b) { return m_Communes[a].m_CodeInsee < m_Communes[b].m_CodeInsee; });
+    return m_NbCommunes > 0 || m_Rejets.m_Nombre == 0;
 }
 
 CCommune* CFichierVilles::Chercher(int code) const

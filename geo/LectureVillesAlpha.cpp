@@ -1,34 +1,48 @@
 // Lecture de CommunesParAlpha.csv : les noms de communes sous leur forme
 // normale, rangés par octets non signés, avec le code INSEE de la commune.
 //
-// Une ligne : NOM;code;… — le code est l'entier en tête du texte qui suit le
-// premier « ; » et s'arrête avant le dernier ; avec deux colonnes seulement il
-// vaut 0. La première ligne est l'en-tête ; la lecture s'arrête à la première
-// ligne vide.
+// Une ligne : NOM;code;… — au moins trois colonnes ; le code, écrit en
+// chiffres, est l'entier en tête du texte qui suit le premier « ; » et
+// s'arrête avant le dernier. La première ligne est l'en-tête ; une ligne vide
+// est sautée.
 #include <string_view>
 
 #include "geo/Gazetteer.h"
 #include "records/LectureTexte.h"
 
+namespace {
+
+// Remplit la commune d'après une ligne non vide ; faux si la ligne est mal
+// formée : moins de trois colonnes, nom vide, code de la deuxième colonne qui
+// n'est pas écrit en chiffres, dernière ligne du fichier sans fin de ligne.
+bool LireNom(std::string_view ligne, std::string_view contenu, CCommune& commune)
+{
+    if (LigneSansFin(ligne, contenu)) return false;
+    const std::size_t premier = ligne.find(';');
+    const std::size_t dernier = ligne.rfind(';');
+    if (premier == std::string_view::npos || premier == dernier || premier == 0) return false;
+    const std::size_t deuxieme = ligne.find(';', premier + 1);
+    if (!CodeBienEcrit(ligne.substr(premier + 1, deuxieme - premier - 1))) return false;
+    commune.m_Nom.assign(ligne.substr(0, premier));
+    commune.m_CodeInsee = EntierEnTete(ligne.substr(premier + 1, dernier - premier - 1));
+    return true;
+}
+
+}  // namespace
+
 bool CVillesAlpha::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
+    m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;
 
-    CDecoupeurLignes lignes(contenu);
-    std::string_view ligne;
-    lignes.Suivante(ligne);  // en-tête
-    while (m_NbCommunes < NB_COMMUNES_MAX && lignes.Suivante(ligne)) {
-        if (ligne.empty()) break;
-        CCommune& commune = m_Communes[m_NbCommunes];
-        const std::size_t premier = ligne.find(';');
-        const std::size_t dernier = ligne.rfind(';');
-        commune.m_Nom.assign(ligne.substr(0, premier));
-        commune.m_CodeInsee =
-            dernier == premier ? 0 : EntierEnTete(ligne.substr(premier + 1, dernier - premier - 1));
-        commune.m_Rang = m_NbCommunes;
-        ++m_NbCommunes;
-    }
-    return true;
+    // La recherche par dichotomie demande des noms en ordre (les homonymes se
+    // suivent) : une ligne hors de l'ordre est écartée, en gardant le plus
+    // grand nombre de noms.
+    m_NbCommunes = LireCommunesEnOrdre(
+        contenu, m_Communes.get(), NB_COMMUNES_MAX, m_Rejets,
+        [&contenu](std::string_view ligne, CCommune& commune) { return LireNom(ligne, contenu, commune); },
+        [this](int a, int b) { return m_Communes[a].m_Nom.compare(m_Communes[b].m_Nom) <= 0; });
+    return m_NbCommunes > 0 || m_Rejets.m_Nombre == 0;
 }

@@ -2,8 +2,9 @@
 // Forme normale des noms de communes et disposition des lieux.
 #include <string>
 
-// Supprime « - », « ' » et les espaces, replie les accents du tableau et passe
-// en majuscules les lettres a à z. Modifie la chaîne et la rend.
+// Supprime « - », « ' » et les espaces, ramène les majuscules accentuées à leur
+// minuscule, replie les accents du tableau et passe en majuscules les lettres a
+// à z. Modifie la chaîne et la rend.
 std::string& Normaliser(std::string& texte);
 
 // Disposition des lieux du fichier chargé : l'indice de la partie (0 à 4) qui

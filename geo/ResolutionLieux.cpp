@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "geo/Correspondance.h"
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
 #include "records/CGenealogie.h"
@@ -54,7 +55,7 @@ CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& g
         }
         if (parNom) {
             if (const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu)) {
-                if (CCommune* commune = villes.Chercher(ligne->m_CodeInsee)) {
+                if (CCommune* commune = CommuneDeLigne(*ligne, lieu.m_Champs[g_ColCommune], villes)) {
                     lieu.m_Commune = commune;
                     continue;
                 }

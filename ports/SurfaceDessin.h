@@ -17,6 +17,12 @@ struct PointCarte {
     int y = 0;
 };
 
+// Étendue d'un texte en pixels.
+struct TailleTexte {
+    int largeur = 0;
+    int hauteur = 0;
+};
+
 class SurfaceDessin {
 public:
     virtual ~SurfaceDessin() = default;
@@ -41,4 +47,27 @@ public:
     // entièrement au-dehors (l'image reste la même). Par défaut, sans limite.
     virtual int Largeur() const { return 1 << 30; }
     virtual int Hauteur() const { return 1 << 30; }
+
+    // Étendue du texte (Windows-1252) à taillePoints points. Par défaut une
+    // estimation qui ne dépend que du nombre d'octets : 0,7 × taille pixels
+    // par caractère et 1,6 × taille de haut (une police sans empattement de
+    // N points occupe environ 0,55 × N × 96 / 72 pixels par caractère en
+    // moyenne, et 1,2 × N × 96 / 72 de haut) ; une surface qui compose
+    // vraiment ses textes rend leur étendue exacte.
+    virtual TailleTexte MesurerTexte(const std::string& texte, int taillePoints) const
+    {
+        const int taille = taillePoints < 1 ? 1 : taillePoints;
+        return {static_cast<int>(texte.size()) * taille * 7 / 10 + 1, taille * 8 / 5 + 1};
+    }
+    // Trait des contours des départements : fin (un pixel lissé, quel que soit
+    // le zoom) ou, par défaut, le crayon du contexte porté à l'échelle. Appelé
+    // avant DebutContours ; l'image gardée des contours en dépend.
+    virtual void TraitContoursFin(bool /*fin*/) {}
+    // Rectangle plein en pixels (légende, étiquette survolée), bordé d'un
+    // trait noir d'un pixel : par défaut un polygone à l'échelle 1.
+    virtual void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage)
+    {
+        const PointCarte coins[4] = {{x, y}, {x + largeur, y}, {x + largeur, y + hauteur}, {x, y + hauteur}};
+        Polygone(coins, 4, 1.0, 0, 0, remplissage);
+    }
 };

@@ -24,6 +24,20 @@ constexpr std::int64_t JoursDepuisCivil(std::int64_t a, int m, int j)
     return ere * 146097 + jDeLEre - 719468;
 }
 
+// Nombre de jours depuis le 1er janvier 1970 (grégorien) du jour (a, m, j) du
+// calendrier julien, où toute année divisible par 4 est bissextile : le même
+// décompte des jours sert aux deux calendriers. Préconditions : a ≥ 1,
+// m dans [1, 12], j dans [1, 31].
+constexpr std::int64_t JoursDepuisJulien(std::int64_t a, int m, int j)
+{
+    // Numéro du jour julien (jours depuis le 1er janvier 4713 av. J.-C., julien).
+    const std::int64_t avantMars = m <= 2 ? 1 : 0;
+    const std::int64_t y = a + 4800 - avantMars;
+    const std::int64_t mm = m + 12 * avantMars - 3;
+    const std::int64_t numeroJulien = j + (153 * mm + 2) / 5 + 365 * y + y / 4 - 32083;
+    return numeroJulien - 2440588;  // le 1er janvier 1970 est le jour julien 2 440 588
+}
+
 struct JourCivil {
     std::int64_t annee;
     int mois;  // 1..12
@@ -59,6 +73,15 @@ constexpr int JoursDansMois(std::int64_t a, int m)
 constexpr bool JourValide(std::int64_t a, int m, int j)
 {
     return m >= 1 && m <= 12 && j >= 1 && j <= JoursDansMois(a, m);
+}
+
+// Le jour existe-t-il dans ce mois du calendrier julien (29 février de toute
+// année divisible par 4) ?
+constexpr bool JourValideJulien(std::int64_t a, int m, int j)
+{
+    if (m < 1 || m > 12 || j < 1) return false;
+    const int longueur = (m == 2 && a % 4 == 0) ? 29 : JoursDansMois(1, m);  // l'an 1 est commun
+    return j <= longueur;
 }
 
 // Division entière arrondie vers moins l'infini.
@@ -101,4 +124,7 @@ constexpr Instant INSTANT_INCONNU = InstantDe(0, 1, 1);
 static_assert(JoursDepuisCivil(1970, 1, 1) == 0);
 static_assert(JoursDepuisCivil(1969, 12, 31) == -1);
 static_assert(JoursDepuisCivil(2015, 8, 9) == 16656);
+static_assert(JoursDepuisJulien(1700, 1, 1) == JoursDepuisCivil(1700, 1, 11));
+static_assert(JoursDepuisJulien(1700, 2, 18) == JoursDepuisCivil(1700, 2, 28));
+static_assert(JoursDepuisJulien(1582, 10, 4) + 1 == JoursDepuisCivil(1582, 10, 15));
 static_assert(DecalerInstant(InstantDe(1850, 1, 31), 0, 1, 0) == InstantDe(1850, 2, 28));

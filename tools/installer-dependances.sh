@@ -1,13 +1,38 @@
 #!/usr/bin/env bash
 # Installe les paquets Debian qui manquent pour construire et tester Kavrel.
+#   --fuzz : aussi clang et sa bibliothèque libFuzzer (construction « fuzz »).
+# Quand rien n'a changé depuis la dernière vérification (ni la liste, ni les
+# paquets installés), le script s'arrête aussitôt : un tampon sous build/ garde
+# la liste vérifiée, et la base de dpkg plus récente que lui force une nouvelle
+# vérification.
 set -euo pipefail
+script="$(realpath "$0")"
+cd "$(dirname "$script")/.."
 
 paquets=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwxgtk3.2-dev libpango1.0-dev
+    libwxgtk3.2-dev libpango1.0-dev libcairo2-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     xvfb xauth xfonts-base imagemagick
+    # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
+    # lanceur, lintian.
+    dpkg-dev man-db appstream desktop-file-utils lintian
 )
+
+for option in "$@"; do
+    case "$option" in
+        --fuzz) paquets+=(clang libclang-rt-dev) ;;
+        *) echo "installer-dependances.sh : option inconnue : $option (seule --fuzz est connue)" >&2; exit 2 ;;
+    esac
+done
+
+tampon=build/.dependances-verifiees
+liste="${paquets[*]}"
+if [ -f "$tampon" ] && [ "$(cat "$tampon")" = "$liste" ] && [ "$tampon" -nt /var/lib/dpkg/status ] &&
+    [ "$tampon" -nt "$script" ]; then
+    exit 0
+fi
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -16,15 +41,16 @@ for p in "${paquets[@]}"; do
     fi
 done
 
-if [ ${#manquants[@]} -eq 0 ]; then
-    exit 0
+if [ ${#manquants[@]} -gt 0 ]; then
+    echo "Installation des paquets manquants : ${manquants[*]}"
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo_cmd=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
 
-echo "Installation des paquets manquants : ${manquants[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+mkdir -p build
+printf '%s\n' "$liste" > "$tampon"

@@ -5,22 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CarteLisible.h"
+#include "app/logic/CouleursCarte.h"
+#include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
 
 namespace {
-
-// Couleurs de la carte (RVB, opacité sur 255).
-constexpr Couleur COULEUR_DEPARTEMENT{230, 230, 230, 255};
-constexpr Couleur COULEUR_NOM_DEPARTEMENT{180, 180, 180, 80};
-constexpr Couleur COULEUR_FAMILLE{171, 106, 71, 255};
-constexpr Couleur COULEUR_ENFANT{255, 141, 66, 255};
-constexpr Couleur COULEUR_ISOLE{132, 100, 227, 255};
-constexpr Couleur COULEUR_ROUGE{255, 0, 0, 255};
-constexpr Couleur COULEUR_SURVOL{0, 255, 255, 255};
-constexpr Couleur COULEUR_REPLIE{160, 160, 160, 255};
-constexpr Couleur COULEUR_COMMUNE{83, 69, 252, 255};
 
 constexpr int TAILLE_ETIQUETTE = 8;  // points, étiquettes des enregistrements
 constexpr int INTERLIGNE = 10;       // pixels entre deux étiquettes d'une commune
@@ -118,8 +112,12 @@ public:
             Unions();
             IndividusIsoles();
         }
-        Communes();
+        if (options.lisible)
+            CommunesLisibles();
+        else
+            Communes();
         Reperes();
+        if (options.legende) DessinerLegende(surface, options.lisible);
         return population;
     }
 
@@ -131,6 +129,7 @@ private:
     CCommune* communeInconnue = nullptr;
     int population = 0;
     std::string texte;  // tampon réutilisé pour les étiquettes
+    std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -152,18 +151,14 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
+        surface.TraitContoursFin(options.lisible);
         if (surface.DebutContours(z, ox, oy)) return;
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
             const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
             if (nb == 0) continue;
-            int xmin = contour.m_Points[0].x, xmax = xmin, ymin = contour.m_Points[0].y, ymax = ymin;
-            for (int k = 1; k < nb; ++k) {
-                xmin = std::min(xmin, contour.m_Points[k].x);
-                xmax = std::max(xmax, contour.m_Points[k].x);
-                ymin = std::min(ymin, contour.m_Points[k].y);
-                ymax = std::max(ymax, contour.m_Points[k].y);
-            }
+            int xmin, xmax, ymin, ymax;
+            BoiteContour(contour, nb, xmin, xmax, ymin, ymax);
             // Pixels de la boîte, avec un pixel de marge pour le trait.
             if (z * (xmax - ox) + 1 < 0 || z * (ymax - oy) + 1 < 0 || z * (xmin - ox) - 1 >= surface.Largeur() ||
                 z * (ymin - oy) - 1 >= surface.Hauteur())
@@ -173,9 +168,23 @@ private:
         surface.FinContours();
     }
 
+    // Boîte englobante d'un contour de nb > 0 points, en unités de carte.
+    static void BoiteContour(const CContour& contour, int nb, int& xmin, int& xmax, int& ymin, int& ymax)
+    {
+        xmin = xmax = contour.m_Points[0].x;
+        ymin = ymax = contour.m_Points[0].y;
+        for (int k = 1; k < nb; ++k) {
+            xmin = std::min(xmin, contour.m_Points[k].x);
+            xmax = std::max(xmax, contour.m_Points[k].x);
+            ymin = std::min(ymin, contour.m_Points[k].y);
+            ymax = std::max(ymax, contour.m_Points[k].y);
+        }
+    }
+
     // Nom de chaque département au chef-lieu de son entrée.
     void NomsDepartements()
     {
+        if (options.lisible) return NomsDepartementsLisibles();
         const int taille = Tronquer(s.m_zoom * 10);
         const CDepartements& deps = s.m_departements;
         for (int n = 1; n <= 96; ++n) {
@@ -186,6 +195,39 @@ private:
             if (chefLieu == nullptr) continue;
             const PointEcran p = PointDe(s, *chefLieu);
             TexteDecoupe(surface, d.m_Nom, Tronquer(p.x), Tronquer(p.y), COULEUR_NOM_DEPARTEMENT, taille);
+        }
+    }
+
+    // Carte lisible : le nom de chaque département au centre de la boîte de
+    // son contour, à la taille qui fait tenir le nom dans 70 % de la largeur
+    // de la boîte, entre 7 et 20 points ; un contour trop petit à ce zoom n'a
+    // pas de nom.
+    void NomsDepartementsLisibles()
+    {
+        constexpr int TAILLE_MESURE = 10, TAILLE_MIN = 7, TAILLE_MAX = 20;
+        const CDepartements& deps = s.m_departements;
+        const int ox = Tronquer(s.m_decalageX);
+        const int oy = Tronquer(s.m_decalageY);
+        const double z = s.m_zoom;
+        for (int n = 1; n <= 96; ++n) {
+            const CContour& contour = s.m_contours[n];
+            const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
+            const int numero = contour.m_Numero;
+            if (nb == 0 || deps.m_Departements == nullptr || numero < 0 || numero >= deps.m_NbEntrees) continue;
+            const std::string& nom = deps.m_Departements[numero].m_Nom;
+            if (nom.empty()) continue;
+            int xmin, xmax, ymin, ymax;
+            BoiteContour(contour, nb, xmin, xmax, ymin, ymax);
+            const double largeurBoite = z * (xmax - xmin);
+            const int largeurMesure = surface.MesurerTexte(nom, TAILLE_MESURE).largeur;
+            if (largeurMesure <= 0) continue;
+            const int taille = std::min(TAILLE_MAX, Tronquer(TAILLE_MESURE * 0.7 * largeurBoite / largeurMesure));
+            if (taille < TAILLE_MIN) continue;
+            const TailleTexte t = surface.MesurerTexte(nom, taille);
+            const double cx = z * ((xmin + xmax) / 2.0 - ox);
+            const double cy = z * ((ymin + ymax) / 2.0 - oy);
+            TexteDecoupe(surface, nom, Tronquer(cx - t.largeur / 2.0), Tronquer(cy - t.hauteur / 2.0),
+                         COULEUR_NOM_DEPARTEMENT, taille);
         }
     }
 
@@ -203,13 +245,25 @@ private:
     bool PositionEtiquette(const CCommune& c, int& x, int& y) const
     {
         const PointEcran p = PointDe(s, c);
+        // Carte lisible : l'étiquette est gardée pour le placement si le point
+        // de la commune est dans la surface.
+        if (options.lisible) return PointDansSurface(p);
         x = Tronquer(p.x);
         y = Tronquer(p.y + INTERLIGNE * c.m_NbLignes);
         return !HorsSurfaceVertical(surface, x, y, TAILLE_ETIQUETTE);
     }
 
-    void EcrireEtiquette(int x, int y, Couleur couleur)
+    bool PointDansSurface(const PointEcran& p) const
     {
+        return p.x >= 0 && p.y >= 0 && p.x < surface.Largeur() && p.y < surface.Hauteur();
+    }
+
+    void EcrireEtiquette(const CCommune& c, int x, int y, Couleur couleur)
+    {
+        if (options.lisible) {
+            lignesLisibles.push_back({static_cast<int>(&c - s.m_villes.m_Communes.get()), texte, couleur});
+            return;
+        }
         if (HorsSurfaceGauche(x, texte.size(), TAILLE_ETIQUETTE)) return;
         surface.Texte(texte, x, y, couleur, TAILLE_ETIQUETTE);
     }
@@ -242,7 +296,7 @@ private:
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
                     AjouterConjoint(texte, u.m_Femme, t, "INCONNUE");
-                    EcrireEtiquette(x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE);
+                    EcrireEtiquette(*c, x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE);
                 }
                 c->m_NbLignes += 1;
             }
@@ -261,7 +315,7 @@ private:
                     if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
                     texte += ' ';
                     texte += enfant->m_Prenoms;
-                    EcrireEtiquette(x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
+                    EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
                 }
                 c->m_NbLignes += 1;
             }
@@ -294,7 +348,7 @@ private:
                 texte += p.m_Prenoms;
                 texte += ' ';
                 texte += p.m_Nom;
-                EcrireEtiquette(x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
+                EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
             }
             c->m_NbLignes += 1;
         }
@@ -309,10 +363,7 @@ private:
             const int poids = 2 * c.m_CompteUnions + c.m_CompteEnfants + c.m_CompteIsoles;
             if (poids <= 0 && !c.m_Marque) continue;
             const int taille = TailleNomCommune(poids);
-            const Couleur couleur = c.m_Survol   ? COULEUR_SURVOL
-                                    : c.m_Marque ? COULEUR_ROUGE
-                                    : c.m_Replie ? COULEUR_REPLIE
-                                                 : COULEUR_COMMUNE;
+            const Couleur couleur = CouleurCommune(c);
             const PointEcran p = PointDe(s, c);
             const int x = Tronquer(p.x - 1);
             const int y = Tronquer(p.y - 1.5 * taille - 3);
@@ -329,6 +380,52 @@ private:
             surface.Ligne(Tronquer(p.x), Tronquer(p.y - DEMI_CROIX), Tronquer(p.x), Tronquer(p.y + DEMI_CROIX),
                           COULEUR_ROUGE, EPAISSEUR_CROIX);
         }
+    }
+
+    // Carte lisible : mêmes comptes, mêmes couleurs et même liste des communes
+    // dessinées que Communes ; les étiquettes sont placées sans chevauchement.
+    void CommunesLisibles()
+    {
+        // Les étiquettes gardées, rangées par commune dans l'ordre du comptage.
+        std::stable_sort(lignesLisibles.begin(), lignesLisibles.end(),
+                         [](const CLigneLisible& a, const CLigneLisible& b) { return a.commune < b.commune; });
+        std::vector<CCommuneLisible> communes;
+        std::size_t ligne = 0;
+        const int n = NbCommunes();
+        for (int i = 0; i < n; ++i) {
+            CCommune& c = s.m_villes.m_Communes[i];
+            const int poids = 2 * c.m_CompteUnions + c.m_CompteEnfants + c.m_CompteIsoles;
+            if (poids <= 0 && !c.m_Marque) continue;
+            c.m_NbLignes += 1;
+            s.m_communesSurCarte.push_back(i);
+            const PointEcran p = PointDe(s, c);
+            while (ligne < lignesLisibles.size() && lignesLisibles[ligne].commune < i) ++ligne;
+            const std::size_t premiere = ligne;
+            while (ligne < lignesLisibles.size() && lignesLisibles[ligne].commune == i) ++ligne;
+            if (!PointDansSurface(p)) continue;
+            CCommuneLisible l;
+            l.commune = i;
+            l.x = p.x;
+            l.y = p.y;
+            l.nom = TexteCommune(c);
+            l.taille = TailleNomCommune(poids);
+            l.couleur = CouleurCommune(c);
+            l.survol = c.m_Survol;
+            // La commune de l'événement affiché est étiquetée d'abord.
+            l.priorite = poids + (c.m_Marque ? (1 << 24) : 0);
+            l.premiereLigne = static_cast<int>(premiere);
+            l.nbLignes = static_cast<int>(ligne - premiere);
+            communes.push_back(std::move(l));
+        }
+        DessinerCommunesLisibles(surface, communes, lignesLisibles);
+    }
+
+    static Couleur CouleurCommune(const CCommune& c)
+    {
+        return c.m_Survol   ? COULEUR_SURVOL
+               : c.m_Marque ? COULEUR_ROUGE
+               : c.m_Replie ? COULEUR_REPLIE
+                            : COULEUR_COMMUNE;
     }
 
     // Image de repère sur les communes marquées, puis la marque s'efface. Une

@@ -18,6 +18,13 @@ struct COptionsCarte {
     bool departements = false;  // case « Nom des departements »
     // Pendant un chargement, seuls les contours (et les noms) sont dessinés.
     bool contoursSeulement = false;
+    // Carte lisible : étiquettes des communes placées sans chevauchement
+    // (« +N » pour celles qui ne tiennent pas), contours d'un pixel lissé à
+    // tout zoom, noms des départements à la taille de leur contour. Sans elle,
+    // la carte est dessinée comme toujours.
+    bool lisible = false;
+    // La boîte de légende dans le coin haut droit.
+    bool legende = false;
 };
 
 // Dessine toute la carte à la date session.m_dateCourante avec la vue de la

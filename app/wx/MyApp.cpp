@@ -2,21 +2,29 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "app/wx/OptionsFenetre.h"
 #include "app/wx/OrvanelMainFrame.h"
+#include "geo/DossierDonnees.h"
 
 class MyApp : public wxApp {
 public:
     bool OnInit() override;
 };
 
-wxIMPLEMENT_APP(MyApp);
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+int main(int argc, char** argv)
+{
+    // --version et --help répondent avant l'ouverture de l'écran.
+    if (const auto statut = TraiterOptionsSansFenetre(argc, argv, stdout)) return *statut;
+    return wxEntry(argc, argv);
+}
 
 bool MyApp::OnInit()
 {
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
-    const std::string programme = argc > 0 ? std::string(argv[0].fn_str()) : std::string();
-    OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees(programme));
+    OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
     fenetre->Show(true);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "app/logic/Carte.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/TextesLogique.h"
+#include "app/logic/Version.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
 #include "records/FichierTexte.h"
@@ -73,11 +74,12 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     m_panelCarte->SetFocus();
     m_glisser = false;
 
-    // La fenêtre s'ouvre d'abord ; le message vient ensuite.
-    if (!manquants.empty()) {
-        const std::string texte = TexteDonneesManquantes(manquants);
+    // La fenêtre s'ouvre d'abord ; le message vient ensuite. Il dit aussi les
+    // lignes mal formées que la lecture des fichiers a écartées.
+    std::string texte = manquants.empty() ? std::string() : TexteDonneesManquantes(manquants);
+    for (const std::string& avertissement : Avertissements()) texte += (texte.empty() ? "" : "\n\n") + avertissement;
+    if (!texte.empty())
         CallAfter([this, texte] { m_retour->Message(TITRE_MESSAGE, texte, IconeMessage::Aucune); });
-    }
 }
 
 OrvanelMainFrame::~OrvanelMainFrame()
@@ -158,8 +160,8 @@ void OrvanelMainFrame::OnExit(wxCommandEvent& event)
 
 void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(wxString::FromUTF8("Kavrel — le film d'une généalogie sur la carte de France, 2026"), wxT("About"),
-                 wxOK | wxCENTRE, nullptr);
+    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), wxT("About"), wxOK | wxCENTRE,
+                 nullptr);
 }
 
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)

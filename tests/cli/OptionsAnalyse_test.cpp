@@ -61,6 +61,26 @@ TEST(OptionsAnalyse, ErreursDUsage)
         {"--zoom", "abc", "f.ged"},
         {"--decalage", "3", "f.ged"},
         {"--svg", "c.svg", "f.ged"},         // --svg sans --carte
+        {"--png", "c.png", "f.ged"},         // --png sans --carte
+        {"--du", "1850-01-01", "f.ged"},     // options du film sans --film
+        {"--au", "1850-01-01", "f.ged"},
+        {"--vitesse", "2", "f.ged"},
+        {"--images-par-seconde", "30", "f.ged"},
+        {"--taille", "640x480", "f.ged"},    // --taille sans --film ni --png
+        {"--film", "f.mp4", "--vitesse", "0", "f.ged"},
+        {"--film", "f.mp4", "--vitesse", "-1", "f.ged"},
+        {"--film", "f.mp4", "--vitesse", "vite", "f.ged"},
+        {"--film", "f.mp4", "--taille", "640", "f.ged"},
+        {"--film", "f.mp4", "--taille", "x480", "f.ged"},
+        {"--film", "f.mp4", "--taille", "640x", "f.ged"},
+        {"--film", "f.mp4", "--taille", "0x480", "f.ged"},
+        {"--film", "f.mp4", "--taille", "640x480x2", "f.ged"},
+        {"--film", "f.mp4", "--images-par-seconde", "0", "f.ged"},
+        {"--film", "f.mp4", "--images-par-seconde", "12.5", "f.ged"},
+        {"--film", "f.mp4", "--images-par-seconde", "121", "f.ged"},
+        {"--film", "f.mp4", "--du", "1850-02-30", "f.ged"},
+        {"--film", "f.mp4", "--du", "1860-01-01", "--au", "1850-01-01", "f.ged"},  // période à l'envers
+        {"--film", "f.ged"},                 // --film sans valeur : f.ged pris pour le film, aucun fichier
         {"a.ged", "b.ged"},
     };
     for (const auto& args : cas) {
@@ -68,6 +88,40 @@ TEST(OptionsAnalyse, ErreursDUsage)
         EXPECT_FALSE(l.ok) << (args.empty() ? "(vide)" : args[0]);
         EXPECT_FALSE(l.erreur.empty());
     }
+}
+
+TEST(OptionsAnalyse, OptionsDuFilm)
+{
+    const Lecture l = Lire({"--film", "f.webm", "--du", "1850-01-01", "--au", "1850-01-01", "--vitesse", "2.5",
+                            "--taille", "640x360", "--images-par-seconde", "30", "--isoles", "--zoom", "2", "f.ged"});
+    ASSERT_TRUE(l.ok) << l.erreur;
+    EXPECT_EQ(l.options.film, "f.webm");
+    EXPECT_EQ(*l.options.du, InstantDe(1850, 1, 1));
+    EXPECT_EQ(*l.options.au, InstantDe(1850, 1, 1));
+    EXPECT_DOUBLE_EQ(l.options.vitesse, 2.5);
+    EXPECT_EQ(*l.options.largeur, 640);
+    EXPECT_EQ(*l.options.hauteur, 360);
+    EXPECT_EQ(l.options.imagesParSeconde, 30);
+    EXPECT_TRUE(l.options.isoles);
+}
+
+TEST(OptionsAnalyse, ValeursParDefautDuFilm)
+{
+    const Lecture l = Lire({"--film", "f.mp4", "f.ged"});
+    ASSERT_TRUE(l.ok) << l.erreur;
+    EXPECT_FALSE(l.options.du.has_value());
+    EXPECT_FALSE(l.options.au.has_value());
+    EXPECT_DOUBLE_EQ(l.options.vitesse, 1);
+    EXPECT_FALSE(l.options.largeur.has_value());
+    EXPECT_EQ(l.options.imagesParSeconde, 25);
+}
+
+TEST(OptionsAnalyse, PngAvecCarteEtTaille)
+{
+    const Lecture l = Lire({"--carte", "1850-06-01", "--png", "c.png", "--taille", "800x600", "f.ged"});
+    ASSERT_TRUE(l.ok) << l.erreur;
+    EXPECT_EQ(l.options.png, "c.png");
+    EXPECT_EQ(*l.options.largeur, 800);
 }
 
 TEST(OptionsAnalyse, AideSansFichier)

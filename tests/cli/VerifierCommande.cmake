@@ -40,6 +40,27 @@ cas(sans_lieux 1 sans-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${T
 cas(carte 0 carte.txt --donnees ${DONNEES} --maintenant 2026-01-01 --carte 1850-06-01 ${TRAVAIL}/genealogie.ged)
 cas(chronologie 0 genealogie.txt --donnees ${DONNEES} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged)
 
+# Le film et l'image PNG : fichiers écrits, ou refusés sans rien laisser.
+set(base --donnees ${DONNEES} --maintenant 2026-01-01)
+cas(film_mp4 0 - ${base} --film ${TRAVAIL}/film.mp4 --vitesse 10 --taille 320x240 ${TRAVAIL}/genealogie.ged)
+cas(film_extension 2 - ${base} --film ${TRAVAIL}/film.avi ${TRAVAIL}/genealogie.ged)
+cas(film_dossier_absent 2 - ${base} --film ${TRAVAIL}/absent/film.mp4 ${TRAVAIL}/genealogie.ged)
+cas(film_periode_vide 2 - ${base} --film ${TRAVAIL}/vide.mp4 --du 1500-01-01 --au 1500-12-31 ${TRAVAIL}/genealogie.ged)
+cas(png 0 carte.txt ${base} --carte 1850-06-01 --png ${TRAVAIL}/carte.png ${TRAVAIL}/genealogie.ged)
+foreach(present film.mp4 carte.png)
+    if(NOT EXISTS ${TRAVAIL}/${present})
+        message(SEND_ERROR "${present} absent")
+    endif()
+endforeach()
+file(READ ${TRAVAIL}/carte.png entete LIMIT 8 HEX)
+if(NOT entete STREQUAL "89504e470d0a1a0a")
+    message(SEND_ERROR "carte.png n'est pas un PNG (${entete})")
+endif()
+file(GLOB restes ${TRAVAIL}/film.avi ${TRAVAIL}/vide.mp4 ${TRAVAIL}/absent ${TRAVAIL}/.*partiel*)
+if(restes)
+    message(SEND_ERROR "fichiers laissés par un film refusé : ${restes}")
+endif()
+
 # Les rapports sont écrits à côté du fichier chargé.
 foreach(rapport LieuxIndetermines.txt DatesIncoherentes.txt)
     if(NOT EXISTS ${TRAVAIL}/${rapport})
@@ -53,3 +74,28 @@ foreach(rapport LieuxIndetermines.txt DatesIncoherentes.txt)
         message(SEND_ERROR "${rapport} diffère de l'attendu")
     endif()
 endforeach()
+
+# Répertoire géographique abîmé : une ligne parasite au milieu de
+# CommunesParInsee.csv est écartée et signalée, la chronologie ne change pas
+# et le statut reste 0 ; un fichier sans aucune bonne ligne donne le statut 2.
+set(abime ${TRAVAIL}/donnees_abimees)
+file(COPY ${DONNEES}/ DESTINATION ${abime})
+execute_process(COMMAND sed "5000i\\Ligne recopiee d'un courriel;xx;;;;;" ${DONNEES}/CommunesParInsee.csv
+    OUTPUT_FILE ${abime}/CommunesParInsee.csv)
+execute_process(COMMAND ${PROGRAMME} --donnees ${abime} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged
+    WORKING_DIRECTORY ${TRAVAIL}
+    RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+file(READ ${ATTENDUS}/genealogie.txt attendu)
+if(NOT statut STREQUAL "0" OR NOT sortie STREQUAL attendu)
+    message(SEND_ERROR "ligne parasite : statut ${statut}, la chronologie doit rester celle de genealogie.txt\n${erreurs}")
+endif()
+if(NOT erreurs MATCHES "CommunesParInsee.csv : 1 ligne mal form.+ .+cart.+, la ligne 5000")
+    message(SEND_ERROR "ligne parasite : message attendu sur la sortie d'erreur, obtenu :\n${erreurs}")
+endif()
+file(COPY_FILE ${FIXTURES}/../gazetteer/corrompu/villes_inutilisable.csv ${abime}/CommunesParInsee.csv)
+execute_process(COMMAND ${PROGRAMME} --donnees ${abime} ${TRAVAIL}/genealogie.ged
+    WORKING_DIRECTORY ${TRAVAIL}
+    RESULT_VARIABLE statut OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+if(NOT statut STREQUAL "2" OR NOT erreurs MATCHES "3 lignes mal form.+, la premi.+re .+ la ligne 2")
+    message(SEND_ERROR "fichier inutilisable : statut ${statut} au lieu de 2\n${erreurs}")
+endif()

@@ -255,21 +255,64 @@ TEST(LireGedcom, LignesSautees)
     EXPECT_EQ(l->retour.m_messages.back().texte, Resume(1, 1, 4, 1));
 }
 
-// Deux enregistrements de même numéro : les liens vont au premier de la table.
-TEST(LireGedcom, LiensAuPremierNumero)
+// Renvois comparés par leur texte entier : @I7@ et @P7@, @IA@ et @IB@ sont des
+// individus différents ; @F2@ n'est pas un individu ; @I0@ et @I00@ diffèrent ;
+// deux individus @I7@ : les liens vont au premier de la table.
+TEST(LireGedcom, RenvoisParLeurTexteEntier)
+{
+    const CLectureGedcom l(CheminFixtureGedcom("renvois_texte.ged"));
+    ASSERT_EQ(l.gedcom.m_NbIndividus, 6);
+    ASSERT_EQ(l.gedcom.m_NbUnions, 2);
+    const CIndividu& yves = l.Individu(0);   // @I7@
+    const CIndividu& paul = l.Individu(1);   // @P7@
+    const CIndividu& anne = l.Individu(2);   // @IA@
+    const CIndividu& bernard = l.Individu(3);  // @IB@
+    const CIndividu& double7 = l.Individu(4);  // @I7@ une seconde fois
+    const CIndividu& zoe = l.Individu(5);    // @I0@
+    const CUnion& f2 = l.Union(0);
+    const CUnion& x2 = l.Union(1);
+
+    EXPECT_EQ(f2.m_Mari, &yves);
+    EXPECT_EQ(f2.m_Femme, &anne);
+    ASSERT_EQ(f2.m_NbEnfants, 3);
+    EXPECT_EQ(f2.m_Enfants[0], &paul);
+    EXPECT_EQ(f2.m_Enfants[1], &bernard);
+    EXPECT_EQ(f2.m_Enfants[2], nullptr);  // @IZ@ n'existe pas
+    EXPECT_EQ(yves.m_Familles[0], &f2);
+    EXPECT_EQ(anne.m_Familles[0], &f2);
+    EXPECT_EQ(paul.m_FamilleParents, &f2);
+    EXPECT_EQ(bernard.m_FamilleParents, &f2);
+    EXPECT_EQ(double7.m_Numero, yves.m_Numero);
+
+    EXPECT_EQ(x2.m_Mari, nullptr);  // @F2@ est une famille
+    EXPECT_EQ(x2.m_Femme, &zoe);
+    EXPECT_EQ(x2.m_Enfants[0], nullptr);  // @I00@ n'est pas @I0@
+    EXPECT_EQ(zoe.m_FamilleParents, &x2);
+
+    // Des numéros tous différents pour des textes différents.
+    const int numeros[] = {yves.m_Numero, paul.m_Numero, anne.m_Numero, bernard.m_Numero, zoe.m_Numero};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(numeros[i], 0) << i;
+        for (int j = i + 1; j < 5; ++j) EXPECT_NE(numeros[i], numeros[j]) << i << ' ' << j;
+    }
+    EXPECT_EQ(yves.m_Numero, 7);  // le premier texte aux chiffres 7 garde ce numéro
+}
+
+// BAPM, le baptême des normes, est lu comme BAPT et CHR : plusieurs sont gardés.
+TEST(LireGedcom, BaptemeBapm)
 {
     const auto l = LireContenu(
-        "0 @F2@ FAM\n1 HUSB @I7@\n1 CHIL @P7@\n"
-        "0 @I7@ INDI\n1 FAMS @F2@\n"
-        "0 @P7@ INDI\n1 FAMC @F2@\n"
-        "0 @X2@ FAM\n1 WIFE @I0@\n");
-    ASSERT_EQ(l->gedcom.m_NbIndividus, 2);
-    ASSERT_EQ(l->gedcom.m_NbUnions, 2);
-    EXPECT_EQ(l->Union(0).m_Mari, &l->Individu(0));
-    EXPECT_EQ(l->Union(0).m_Enfants[0], &l->Individu(0));
-    EXPECT_EQ(l->Individu(0).m_Familles[0], &l->Union(0));
-    EXPECT_EQ(l->Individu(1).m_FamilleParents, &l->Union(0));
-    EXPECT_EQ(l->Union(1).m_Femme, nullptr);  // numéro 0 : aucun lien
+        "0 HEAD\n0 @I1@ INDI\n1 BAPM\n2 DATE 13 MAR 1850\n2 PLAC Quimper\n"
+        "1 BAPT\n2 DATE 14 MAR 1850\n1 BAPM\n2 DATE 15 MAR 1850\n0 TRLR\n");
+    ASSERT_EQ(l->gedcom.m_NbIndividus, 1);
+    ASSERT_EQ(l->gedcom.m_NbEvenements, 5);  // trois baptêmes, la naissance et le décès créés
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(l->Evenement(i).m_Type, EVT_BAPTEME) << i;
+        EXPECT_EQ(l->Evenement(i).m_Date.m_Date, InstantDe(1850, 3, 13 + i)) << i;
+        EXPECT_EQ(l->Evenement(i).m_Sujet, &l->Individu(0)) << i;
+    }
+    EXPECT_EQ(l->Evenement(0).m_Lieu, &l->Lieu(0));
+    EXPECT_EQ(l->Individu(0).m_Bapteme, &l->Evenement(2));
 }
 
 // Le résumé est montré quand les tables sont remplies, avant les liens et les

@@ -49,8 +49,29 @@ const CasDate kDates[] = {
     {"ABT", DATE_INCONNUE, INC, INC, INC},
     {"", DATE_INCONNUE, INC, INC, INC},
     {"12 XYZ", DATE_INCONNUE, INC, INC, INC},
-    {"@#DJULIAN@ 12 MAR 1700", DATE_INCONNUE, INC, INC, INC},
-    {"@#DGREGORIAN@ 12 MAR 1850", DATE_INCONNUE, INC, INC, INC},
+    {"@#DHEBREW@ 1 TSH 5600", DATE_INCONNUE, INC, INC, INC},
+    {"@#DUNKNOWN@ 1850", DATE_INCONNUE, INC, INC, INC},
+    // Échappement grégorien explicite.
+    {"@#DGREGORIAN@ 12 MAR 1850", DATE_LE, INC, InstantDe(1850, 3, 12), INC},
+    {"BEF @#DGREGORIAN@ 1850", DATE_BEF, INC, INC, InstantDe(1850, 1, 1)},
+    {"@#DGREGORIAN@ 29 FEB 1700", DATE_INCONNUE, INC, INC, INC},
+    // Calendrier julien, rendu au même jour grégorien (dix jours d'écart jusqu'au
+    // 28 février julien 1700, onze ensuite ; la réforme : le jeudi 4 octobre 1582
+    // julien est suivi du vendredi 15 octobre grégorien).
+    {"@#DJULIAN@ 1 JAN 1700", DATE_LE, INC, InstantDe(1700, 1, 11), INC},
+    {"@#DJULIAN@ 18 FEB 1700", DATE_LE, INC, InstantDe(1700, 2, 28), INC},
+    {"@#DJULIAN@ 29 FEB 1700", DATE_LE, INC, InstantDe(1700, 3, 11), INC},
+    {"@#DJULIAN@ 12 MAR 1700", DATE_LE, INC, InstantDe(1700, 3, 23), INC},
+    {"@#DJULIAN@ 4 OCT 1582", DATE_LE, INC, InstantDe(1582, 10, 14), INC},
+    {"@#DJULIAN@ MAR 1700", DATE_LE, INC, InstantDe(1700, 3, 12), INC},
+    {"@#DJULIAN@ 1700", DATE_LE, INC, InstantDe(1700, 1, 1), INC},
+    {"ABT @#DJULIAN@ 1 JAN 1700", DATE_ABT, INC, InstantDe(1700, 1, 11), INC},
+    {"AFT @#DJULIAN@ 1650", DATE_AFT, InstantDe(1650, 1, 1), INC, INC},
+    {"BET @#DJULIAN@ 1 JAN 1700 AND @#DJULIAN@ 18 FEB 1700", DATE_BET, InstantDe(1700, 1, 11), INC,
+     InstantDe(1700, 2, 28)},
+    {"@#DJULIAN@ 29 FEB 1701", DATE_INCONNUE, INC, INC, INC},
+    {"@#DJULIAN@ 30 FEB 1700", DATE_INCONNUE, INC, INC, INC},
+    {"@#DJULIAN@", DATE_INCONNUE, INC, INC, INC},
     // Jours que le mois n'a pas, années hors de portée.
     {"0 MAR 1850", DATE_INCONNUE, INC, INC, INC},
     {"31 APR 1850", DATE_INCONNUE, INC, INC, INC},
@@ -72,6 +93,18 @@ const CasDate kDates[] = {
     {"ABT @#DFRENCH R@ 18 BRUM 8", DATE_ABT, INC, InstantDe(1799, 11, 9), INC},
     {"BET @#DFRENCH R@ 1 VEND 1 AND @#DFRENCH R@ 1 VEND 4", DATE_BET, InstantDe(1792, 9, 22), INC,
      InstantDe(1795, 9, 23)},
+    // Chaque borne de BET est lue dans son propre texte.
+    {"BET @#DFRENCH R@ BRUM 8 AND @#DFRENCH R@ FRIM 8", DATE_BET, InstantDe(1799, 10, 23), INC,
+     InstantDe(1799, 11, 22)},
+    {"BET @#DFRENCH R@ 8 AND @#DFRENCH R@ 9", DATE_BET, InstantDe(1799, 9, 23), INC, InstantDe(1800, 9, 23)},
+    {"BET 1790 AND @#DFRENCH R@ 8", DATE_BET, InstantDe(1790, 1, 1), INC, InstantDe(1799, 9, 23)},
+    {"BET @#DFRENCH R@ BRUM 8 AND", DATE_INCONNUE, InstantDe(1799, 10, 23), INC, INC},
+    // Le sixième jour complémentaire seulement dans les années sextiles.
+    {"@#DFRENCH R@ 6 COMP III", DATE_LE, INC, InstantDe(1795, 9, 22), INC},
+    {"@#DFRENCH R@ 6 COMP 7", DATE_LE, INC, InstantDe(1799, 9, 22), INC},
+    {"@#DFRENCH R@ 5 COMP 4", DATE_LE, INC, InstantDe(1796, 9, 21), INC},
+    {"@#DFRENCH R@ 6 COMP 4", DATE_INCONNUE, INC, INC, INC},
+    {"@#DFRENCH R@ 6 COMP XII", DATE_INCONNUE, INC, INC, INC},
     {"@#DFRENCH R@ 18 BRUM 0", DATE_INCONNUE, INC, INC, INC},
     {"@#DFRENCH R@ 1 VEND 8300", DATE_INCONNUE, INC, INC, INC},  // au-delà de l'an 9999
     {"@#DFRENCH R@ 18 BRUM XV", DATE_INCONNUE, INC, INC, INC},
@@ -106,7 +139,7 @@ TEST(MoisRepublicain, Codes)
 }
 
 // Chaque jour des années I à XIV suit le précédent, et le nombre de jours
-// complémentaires (5 ou 6) donne les années sextiles III, VII, XI.
+// complémentaires (5, ou 6 seulement dans les années sextiles III, VII, XI).
 TEST(LireDateRepublicaine, JoursConsecutifsDesAnsIaXIV)
 {
     Instant precedent = CFichierGedcom::LireDateRepublicaine("1 VEND 1");
@@ -121,8 +154,12 @@ TEST(LireDateRepublicaine, JoursConsecutifsDesAnsIaXIV)
                 const std::string texte = std::to_string(j) + " " + mois[m] + " " + std::to_string(an);
                 const Instant t = CFichierGedcom::LireDateRepublicaine(texte);
                 const Instant suivantDe1Vend = CFichierGedcom::LireDateRepublicaine("1 VEND " + std::to_string(an + 1));
-                if (m == 12 && j == 6 && t == suivantDe1Vend) continue;  // pas de sixième jour cette année-là
-                if (m == 12 && j == 6) ++sextiles;
+                if (m == 12 && j == 6) {
+                    // Pas de sixième jour hors des années sextiles : il serait le 1er vendémiaire suivant.
+                    if (t == INSTANT_INCONNU) continue;
+                    EXPECT_NE(t, suivantDe1Vend) << texte;
+                    ++sextiles;
+                }
                 ASSERT_EQ(t, precedent + MS_PAR_JOUR) << texte;
                 precedent = t;
             }

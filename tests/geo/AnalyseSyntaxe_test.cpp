@@ -98,6 +98,17 @@ std::vector<CasAnalyse> CasAnalyses()
         {"DeuxNomsDansLeMemeLieu", {{"Brest", "Lyon"}}, true, {.commune = 1}},
         // Seules les cinq premières parties comptent.
         {"SixiemePartieIgnoree", {{"a", "b", "c", "d", "e", "Quimper"}, {"f", "g", "h", "i", "j", "Lyon"}}, false, {}},
+        // Les replis de la résolution valent aussi pour l'analyse.
+        {"StLuCommeSaint", {{"St \xC9tienne", "Loire"}}, true, {.commune = 0, .departement = 1}},
+        {"CapitalesAccentuees", {{"SAINT \xC9TIENNE", "LOIRE"}}, true, {.commune = 0, .departement = 1}},
+        // L'arrondissement désigné vote par son propre code.
+        {"ArrondissementDeLyon", {{"Lyon 05", "69385"}}, true, {.commune = 0, .insee = 1}},
+        {"LyonSeulCodeDArrondissementVoisin", {{"Lyon", "69385"}}, true, {.commune = 0, .codeVoisin = 1}},
+        // Une commune de Haute-Corse vote pour la Haute-Corse comme une de
+        // Corse-du-Sud pour la Corse-du-Sud.
+        {"HauteCorse", {{"Bastia", "Haute-Corse"}}, true, {.commune = 0, .departement = 1}},
+        {"CorseDuSud", {{"Ajaccio", "Corse-du-Sud"}}, true, {.commune = 0, .departement = 1}},
+        {"HauteCorseNestPasCorseDuSud", {{"Bastia", "Corse-du-Sud"}}, true, {.commune = 0}},
     };
 }
 
@@ -114,7 +125,10 @@ protected:
                                       {"Brest", 29019, 29200},
                                       {"Lyon", 69123, 69001},
                                       {"Saint-\xC9tienne", 42218, 42000},
-                                      {"Bretagne", 99999, 99000}});
+                                      {"Bretagne", 99999, 99000},
+                                      {"Lyon 5e Arrondissement", 69385, 69005},
+                                      {"Ajaccio", 20004, 20000},
+                                      {"Bastia", 20033, 20200}});
         // Un nom de la liste alphabétique sans ligne par code.
         CVillesAlpha& alpha = m_gazetteer.m_villesAlpha;
         alpha.m_Communes[alpha.m_NbCommunes] = CCommune();
@@ -122,7 +136,11 @@ protected:
         alpha.m_Communes[alpha.m_NbCommunes].m_CodeInsee = 56999;
         alpha.m_Communes[alpha.m_NbCommunes].m_Rang = alpha.m_NbCommunes;
         ++alpha.m_NbCommunes;  // « FANTôME » : ô (0xF4) après tout ASCII, la liste reste rangée
-        RemplirDepartements(m_gazetteer, {{29, "Finist\xE8re"}, {42, "Loire"}, {69, "Rh\xF4ne"}});
+        RemplirDepartements(m_gazetteer, {{20, "Corse-du-Sud"},
+                                          {29, "Finist\xE8re"},
+                                          {42, "Loire"},
+                                          {69, "Rh\xF4ne"},
+                                          {96, "Haute-Corse"}});
     }
 
     CGazetteer m_gazetteer;

@@ -34,6 +34,9 @@ const std::vector<CommuneDeTest> COMMUNES = {
     {"Quimper", 29232, 29000},
     {"L'Ha\xFF-les-Roses", 94038, 94240},
     {"Zonza", 20362, 20124},
+    {"Lyon", 69123, 69001},
+    {"Lyon 5e Arrondissement", 69385, 69005},  // nom normal LYON5EARRONDISSEMENT, jamais écrit ainsi
+    {"Ch\xE2teaulin", 29026, 29150},
 };
 
 class Correspondance : public testing::Test {
@@ -78,7 +81,16 @@ const CasNom CAS_NOMS[] = {
     {"SteDevientSainte", "Ste Foy", 85214},
     {"StTrouveTelQuelNestPasReecrit", "Stains", 93072},
     {"ArrondissementReplieSurParis", "Paris 5e", 75056},
+    {"ArrondissementEnToutesLettres", "Paris 5\xE8me arrondissement", 75056},
+    {"ArrondissementSurDeuxChiffres", "PARIS 05", 75056},
+    {"ParisSuiviDAutresMots", "Paris Ch\xE2teau de Vincennes", 75056},
     {"ParisotTrouveTelQuel", "Parisot", 81202},
+    // Des lettres collées au nom de la ville : ce n'est pas la ville.
+    {"LettresColleesAParis", "Parisis", 0},
+    {"LettresAccentueesColleesAParis", "Paris\xE9" "e", 0},
+    {"ArrondissementDeLyon", "Lyon 5e", 69123},
+    {"LyonSuiviDAutresMotsNestPasLyon", "Lyon Vaise", 0},
+    {"CapitalesAccentuees", "CH\xC2TEAULIN", 29026},
     {"AccentsEtApostrophe", "l'ha\xFF les roses", 94038},
     {"HomonymesLePremierGagne", "Saint-Denis", 93066},
     {"HomonymesApresRepliSt", "St Denis", 93066},
@@ -113,6 +125,31 @@ void PrintTo(const CasNom& c, std::ostream* os)
 
 INSTANTIATE_TEST_SUITE_P(Noms, CorrespondanceParNom, testing::ValuesIn(CAS_NOMS),
                          [](const testing::TestParamInfo<CasNom>& info) { return info.param.nom; });
+
+// La commune d'une ligne trouvée par le nom : l'arrondissement que le texte
+// désigne quand le répertoire le contient, la ville sinon.
+TEST_F(Correspondance, ArrondissementDesigneQuandLeRepertoireLeContient)
+{
+    struct Cas {
+        const char* partie;
+        int codeAttendu;
+    };
+    const Cas cas[] = {
+        {"Lyon 5e", 69385},  {"Lyon 05", 69385}, {"Lyon 5\xE8me arrondissement", 69385},
+        {"Lyon 1er", 69123},  // 69381 absent du petit répertoire : la ville
+        {"Lyon 12e", 69123},  // pas de douzième arrondissement
+        {"Lyon", 69123},     {"Paris 5e", 75056},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.partie);
+        std::string nom;
+        const CCommune* ligne = m_gazetteer.m_villesAlpha.ChercherAvecReplis(c.partie, nom);
+        ASSERT_NE(ligne, nullptr);
+        const CCommune* commune = CommuneDeLigne(*ligne, c.partie, m_gazetteer.m_villes);
+        ASSERT_NE(commune, nullptr);
+        EXPECT_EQ(commune->m_CodeInsee, c.codeAttendu);
+    }
+}
 
 TEST_F(Correspondance, HomonymesLePremierGagneQuelQueSoitLeSondage)
 {

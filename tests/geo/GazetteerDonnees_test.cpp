@@ -46,6 +46,9 @@ std::vector<std::string> GazetteerReel::s_Manquants;
 TEST_F(GazetteerReel, ToutSeLitEtLaCommuneParDefautEstLigne18)
 {
     EXPECT_TRUE(s_Manquants.empty()) << s_Manquants.front();
+    // Les fichiers livrés n'ont aucune ligne que la lecture écarte.
+    const std::vector<std::string> avertissements = s_Gazetteer->Avertissements();
+    EXPECT_TRUE(avertissements.empty()) << avertissements.front();
     const CFichierVilles& villes = s_Gazetteer->m_villes;
     ASSERT_GT(villes.m_NbCommunes, 30000);
     ASSERT_LE(villes.m_NbCommunes, NB_COMMUNES_MAX);

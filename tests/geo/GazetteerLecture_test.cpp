@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "geo/DossierDonnees.h"
 #include "geo/Gazetteer.h"
+#include "support/DossierTemporaire.h"
 
 namespace {
 
@@ -22,33 +24,6 @@ CCommune Converti(double longitude, double latitude)
     c.ConvertirCoordonnees();
     return c;
 }
-
-// Dossier temporaire propre à un test, effacé à la fin.
-class CDossierTemporaire {
-public:
-    explicit CDossierTemporaire(const std::string& nom)
-        : m_Chemin(std::filesystem::path(::testing::TempDir()) / ("kavrel_gaz_" + nom))
-    {
-        std::filesystem::remove_all(m_Chemin);
-        std::filesystem::create_directories(m_Chemin);
-    }
-    ~CDossierTemporaire() { std::filesystem::remove_all(m_Chemin); }
-    std::string Ecrire(const std::string& nom, const std::string& contenu) const
-    {
-        const std::filesystem::path chemin = m_Chemin / nom;
-        std::filesystem::create_directories(chemin.parent_path());
-        std::FILE* f = std::fopen(chemin.string().c_str(), "wb");
-        if (f != nullptr) {
-            std::fwrite(contenu.data(), 1, contenu.size(), f);
-            std::fclose(f);
-        }
-        return chemin.string();
-    }
-    std::string Chemin() const { return m_Chemin.string(); }
-
-private:
-    std::filesystem::path m_Chemin;
-};
 
 // --- CommunesParInsee.csv -----------------------------------------------------
 
@@ -86,11 +61,21 @@ void VerifierCommunes(const CFichierVilles& villes, const std::vector<CommuneAtt
 
 TEST(CFichierVilles, FinsDeLigneLfCrLfEtCr)
 {
-    for (const char* fichier : {"fin_lf.csv", "fin_crlf.csv", "fin_cr_sans_fin_finale.csv"}) {
-        SCOPED_TRACE(fichier);
+    // La dernière ligne du fichier CR n'a pas de fin : le fichier a pu être
+    // coupé au milieu d'elle, elle est écartée et comptée (ligne 5).
+    struct Cas {
+        const char* fichier;
+        std::size_t nbCommunes;
+        int nbRejets, premiereRejetee;
+    };
+    for (const Cas& c : {Cas{"fin_lf.csv", 4, 0, 0}, Cas{"fin_crlf.csv", 4, 0, 0},
+                         Cas{"fin_cr_sans_fin_finale.csv", 3, 1, 5}}) {
+        SCOPED_TRACE(c.fichier);
         auto villes = std::make_unique<CFichierVilles>();
-        ASSERT_TRUE(villes->Lire(FIXTURES + "villes/" + fichier));
-        VerifierCommunes(*villes, {std::begin(QUATRE_COMMUNES), std::end(QUATRE_COMMUNES)});
+        ASSERT_TRUE(villes->Lire(FIXTURES + "villes/" + c.fichier));
+        VerifierCommunes(*villes, {std::begin(QUATRE_COMMUNES), std::begin(QUATRE_COMMUNES) + c.nbCommunes});
+        EXPECT_EQ(villes->m_Rejets.m_Nombre, c.nbRejets);
+        EXPECT_EQ(villes->m_Rejets.m_PremiereLigne, c.premiereRejetee);
         // Le code 01053 se lit 1053 : département 1.
         EXPECT_EQ(villes->Chercher(1053)->m_CodeInsee / 1000, 1);
     }
@@ -108,30 +93,32 @@ TEST(CFichierVilles, ChercherUnCodeAbsent)
     EXPECT_EQ(villes->Chercher(1053), nullptr);
 }
 
-// Une ligne vide ou de moins de sept colonnes n'entre pas dans la table ; les
-// lignes suivantes sont lues.
+// Une ligne vide est sautée sans compter ; une ligne de six colonnes est
+// écartée et comptée ; les lignes suivantes sont lues.
 TEST(CFichierVilles, LignesVidesEtIncompletesSautees)
 {
     auto villes = std::make_unique<CFichierVilles>();
     ASSERT_TRUE(villes->Lire(FIXTURES + "villes/lignes_incompletes.csv"));
     VerifierCommunes(*villes, {QUATRE_COMMUNES[0], QUATRE_COMMUNES[1]});
     EXPECT_EQ(villes->Chercher(1050), nullptr);
+    EXPECT_EQ(villes->m_Rejets.m_Nombre, 1);
+    EXPECT_EQ(villes->m_Rejets.m_PremiereLigne, 4);
 }
 
-// Les nombres se lisent comme atoi et atof : l'entier ou le décimal de tête,
-// 0 sans chiffre.
-TEST(CFichierVilles, NombresLusAvecTolerance)
+// La cinquième colonne, que rien ne lit, reste lue comme atoi : 0 sans chiffre.
+TEST(CFichierVilles, CinquiemeColonneLueAvecTolerance)
 {
     auto villes = std::make_unique<CFichierVilles>();
     ASSERT_TRUE(villes->Lire(FIXTURES + "villes/nombres_tolerants.csv"));
-    VerifierCommunes(*villes, {{"Essai", 2, 75, 0, 48.5, 2.25}});
+    VerifierCommunes(*villes, {{"Essai", 2, 75001, 0, 48.5, 2.25}});
+    EXPECT_EQ(villes->m_Rejets.m_Nombre, 0);
 }
 
 // Plus de lignes que la table n'en tient : les NB_COMMUNES_MAX premières sont
 // gardées, rien n'est écrit au-delà.
 TEST(CFichierVilles, FichierPlusGrandQueLaTable)
 {
-    CDossierTemporaire dossier("villes_trop");
+    DossierTemporaire dossier;
     std::string contenu = "en-tete\n";
     for (int code = 1; code <= NB_COMMUNES_MAX + 5; ++code)
         contenu += "C;;0;" + std::to_string(code) + ";0;46.0;2.0\n";
@@ -145,17 +132,17 @@ TEST(CFichierVilles, FichierPlusGrandQueLaTable)
 
 // --- CommunesParAlpha.csv -------------------------------------------------------
 
-TEST(CVillesAlpha, ColonnesRangsEtArretALaLigneVide)
+TEST(CVillesAlpha, ColonnesRangsEtLigneVideSautee)
 {
     struct Ligne {
         const char* nom;
         int code;
     };
-    // « BOURG;1053 » n'a que deux colonnes : son code se lit 0. La ligne après
-    // la ligne vide n'est pas lue.
+    // « BOURG;1053 » n'a que deux colonnes : écartée (ligne 5). La ligne vide
+    // est sautée et la ligne qui la suit est lue.
     const Ligne attendues[] = {
-        {"AAST", 64001}, {"ABANCOURT", 60001}, {"ABANCOURT", 59001},
-        {"BOURG", 0},    {"BOURGENBRESSE", 1053}, {"SAINTETIENNE", 42218},
+        {"AAST", 64001},           {"ABANCOURT", 60001},    {"ABANCOURT", 59001},
+        {"BOURGENBRESSE", 1053},   {"SAINTETIENNE", 42218}, {"ZZZ", 99999},
     };
     auto alpha = std::make_unique<CVillesAlpha>();
     ASSERT_TRUE(alpha->Lire(FIXTURES + "alpha/normal.csv"));
@@ -166,11 +153,13 @@ TEST(CVillesAlpha, ColonnesRangsEtArretALaLigneVide)
         EXPECT_EQ(alpha->m_Communes[i].m_CodeInsee, attendues[i].code);
         EXPECT_EQ(alpha->m_Communes[i].m_Rang, i);
     }
+    EXPECT_EQ(alpha->m_Rejets.m_Nombre, 1);
+    EXPECT_EQ(alpha->m_Rejets.m_PremiereLigne, 5);
 }
 
 TEST(CVillesAlpha, FichierPlusGrandQueLaTable)
 {
-    CDossierTemporaire dossier("alpha_trop");
+    DossierTemporaire dossier;
     std::string contenu = "en-tete\n";
     char nom[16];
     for (int i = 0; i < NB_COMMUNES_MAX + 5; ++i) {
@@ -191,11 +180,12 @@ TEST(CDepartements, ColonnesEtLigneVide)
         const char* nom;
         int champ3, chefLieu;
     };
-    // Ligne 2 : cinq colonnes, chef-lieu 0. Ligne 3 : sept colonnes, le
-    // chef-lieu est en tête de « 03190;Moulins ». Ligne 4 vide : la ligne 5
-    // n'est pas lue, mais la table a une entrée par ligne du fichier.
+    // Ligne 3 : cinq colonnes, écartée, l'entrée 2 reste vide. Ligne 4 : sept
+    // colonnes, le chef-lieu est en tête de « 03190;Moulins ». Ligne 5 vide :
+    // l'entrée 4 reste vide, comptée, et la ligne 6 remplit l'entrée 5. La
+    // table a une entrée par ligne du fichier.
     const Entree attendues[] = {
-        {"", 0, 0}, {"Ain", 84, 1053}, {"Aisne", 32, 0}, {"Allier", 84, 3190}, {"", 0, 0}, {"", 0, 0},
+        {"", 0, 0}, {"Ain", 84, 1053}, {"", 0, 0}, {"Allier", 84, 3190}, {"", 0, 0}, {"Alpes", 93, 4070},
     };
     CDepartements departements;
     ASSERT_TRUE(departements.Lire(FIXTURES + "departements/ligne_vide.csv"));
@@ -206,6 +196,8 @@ TEST(CDepartements, ColonnesEtLigneVide)
         EXPECT_EQ(departements.m_Departements[k].m_Champ3, attendues[k].champ3);
         EXPECT_EQ(departements.m_Departements[k].m_ChefLieu, attendues[k].chefLieu);
     }
+    EXPECT_EQ(departements.m_Rejets.m_Nombre, 2);
+    EXPECT_EQ(departements.m_Rejets.m_PremiereLigne, 3);
 }
 
 // Tout numéro de département tiré d'un code INSEE (0 à 99) reste lisible,
@@ -273,7 +265,7 @@ TEST(CContour, Lire)
 // l'ordre du fichier.
 TEST(CContour, PlusDePointsQueLeTableau)
 {
-    CDossierTemporaire dossier("contour_trop");
+    DossierTemporaire dossier;
     std::string points;
     auto longitude = [](int i) { return -4.0 + i * 0.01; };  // de l'ouest vers l'est
     for (int i = 0; i < NB_POINTS_CONTOUR_MAX + 5; ++i) points += std::to_string(longitude(i)) + ",47.0,0 ";
@@ -290,7 +282,7 @@ TEST(CContour, PlusDePointsQueLeTableau)
 
 TEST(LecteursGazetteer, FichierAbsentOuIllisible)
 {
-    CDossierTemporaire dossier("absents");
+    DossierTemporaire dossier;
     // Un dossier s'ouvre parfois comme un fichier, mais ne se lit pas.
     const std::string dossierCommeFichier = dossier.Chemin();
     for (const std::string& chemin : {dossier.Chemin() + "/absent.csv", dossierCommeFichier}) {
@@ -306,17 +298,18 @@ TEST(LecteursGazetteer, FichierAbsentOuIllisible)
 
 TEST(CGazetteer, ChargerRendLesFichiersManquants)
 {
-    // Dossier vide : les trois tables puis les 96 contours, dans l'ordre.
-    CDossierTemporaire vide("vide");
+    // Dossier vide : les quatre tables puis les 96 contours, dans l'ordre.
+    DossierTemporaire vide;
     auto gazetteer = std::make_unique<CGazetteer>();
     const std::vector<std::string> tous = gazetteer->Charger(vide.Chemin());
-    ASSERT_EQ(tous.size(), 99u);
+    ASSERT_EQ(tous.size(), 100u);
     EXPECT_EQ(tous[0], "CommunesParInsee.csv");
     EXPECT_EQ(tous[1], "CommunesParAlpha.csv");
     EXPECT_EQ(tous[2], "Departements.csv");
-    EXPECT_EQ(tous[3], "kml/01.kml");
-    EXPECT_EQ(tous[9], "kml/07.kml");
-    EXPECT_EQ(tous[98], "kml/96.kml");
+    EXPECT_EQ(tous[3], "CodesPostaux.csv");
+    EXPECT_EQ(tous[4], "kml/01.kml");
+    EXPECT_EQ(tous[10], "kml/07.kml");
+    EXPECT_EQ(tous[99], "kml/96.kml");
 
     // Petit répertoire : tout est lu sauf les contours absents.
     gazetteer = std::make_unique<CGazetteer>();
@@ -328,6 +321,7 @@ TEST(CGazetteer, ChargerRendLesFichiersManquants)
     EXPECT_EQ(gazetteer->m_villes.m_NbCommunes, 3);
     EXPECT_EQ(gazetteer->m_villesAlpha.m_NbCommunes, 3);
     EXPECT_EQ(gazetteer->m_departements.m_Departements[1].m_ChefLieu, 1053);
+    EXPECT_EQ(gazetteer->m_codesPostaux.NbCouples(), 3);
     EXPECT_EQ(gazetteer->m_contours[1].m_NbPoints, 2);
     EXPECT_EQ(gazetteer->m_contours[20].m_Numero, 20);
     // Les entrées qu'aucun fichier ne remplit restent vides.
@@ -354,7 +348,7 @@ private:
 
 TEST(TrouverDossierDonnees, OrdreDeRecherche)
 {
-    CDossierTemporaire racine("recherche");
+    DossierTemporaire racine;
     // Un programme installé : <préfixe>/bin/kavrel et <préfixe>/share/kavrel.
     const std::string programme = racine.Ecrire("prefixe/bin/kavrel", "");
     racine.Ecrire("prefixe/share/kavrel/CommunesParInsee.csv", "en-tete\n");

@@ -13,6 +13,8 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/Legende.h"
+#include "app/logic/PlacementEtiquettes.h"
 #include "app/logic/SurfaceSvg.h"
 #include "support/SurfaceEnregistreuse.h"
 
@@ -766,3 +768,174 @@ TEST_F(CarteContoursTest, ImageSvgDeLaCarte)
 }
 
 }  // namespace
+
+// Carte lisible : autour de Vannes, cinq communes serrées (à moins de
+// 6 pixels) ; Quimper plus loin. Les codes suivent l'ordre du répertoire.
+class CarteLisibleTest : public CarteContoursTest {
+protected:
+    void SetUp() override
+    {
+        CarteContoursTest::SetUp();
+        for (int k = 0; k < 5; ++k)
+            AjouterCommune({VOISINES[k], 56300 + k, 231.0 + k, 2311.0 + k});  // → (171 + k, 389 − k)
+        options.lisible = true;
+    }
+    static constexpr const char* VOISINES[5] = {"Arradon", "Baden", "Elven", "Plescop", "Theix"};
+
+    void PeuplerVoisines()
+    {
+        for (int k = 0; k < 5; ++k) {
+            CLieu* l = Lieu(Commune(56300 + k));
+            Individu("Isole", "N" + std::to_string(k), 1820, 1870, l);
+        }
+        Individu("Loin", "VANNETAIS", 1820, 1870, Lieu(Commune(56260)));
+    }
+
+    // Les rectangles des textes dessinés, mesurés comme la surface les mesure.
+    std::vector<CRectangle> Rectangles() const
+    {
+        std::vector<CRectangle> r;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Texte)) {
+            const TailleTexte t = surface.MesurerTexte(a.texte, a.taille);
+            r.push_back({a.x, a.y, t.largeur, t.hauteur});
+        }
+        return r;
+    }
+};
+
+TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauche)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    surface = SurfaceEnregistreuse(800, 600);
+    options.lisible = false;
+    const int populationOrdinaire = Dessiner();
+    const std::vector<int> communesOrdinaires = s.m_communesSurCarte;
+    EXPECT_FALSE(surface.m_traitContoursFin);
+
+    options.lisible = true;
+    EXPECT_EQ(Dessiner(), populationOrdinaire);
+    EXPECT_EQ(s.m_communesSurCarte, communesOrdinaires);
+    EXPECT_TRUE(surface.m_traitContoursFin);
+
+    // Chaque commune a sa croix ; aucun texte n'en chevauche un autre (les
+    // lignes d'une même étiquette se suivent sans se toucher).
+    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), 2 * communesOrdinaires.size());
+    const std::vector<CRectangle> r = Rectangles();
+    for (std::size_t a = 0; a < r.size(); ++a)
+        for (std::size_t b = a + 1; b < r.size(); ++b)
+            EXPECT_FALSE(r[a].Touche(r[b])) << surface.Appels(TypeAppel::Texte)[a].Decrire() << " / "
+                                            << surface.Appels(TypeAppel::Texte)[b].Decrire();
+
+    // Quimper, la plus peuplée, a toute son étiquette : son nom puis ses six lignes.
+    const std::vector<std::string> textes = Textes();
+    const auto quimper = std::find(textes.begin(), textes.end(), "Quimper[29](3-2-1)");
+    ASSERT_NE(quimper, textes.end());
+    ASSERT_LT(quimper + 6, textes.end());
+    EXPECT_EQ(quimper[1], "03/05/1825 Jean LE BIHAN/Marie KERGOAT(+)");
+    EXPECT_EQ(quimper[6], "01/01/1820 Corentin QUEMENER");
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "Vannes[56](0-0-1)"), textes.end()) << ::testing::PrintToString(textes);
+
+    // Les voisines étiquetées plus celles comptées dans les « +N » font cinq.
+    int etiquetees = 0, comptees = 0;
+    for (const std::string& t : textes) {
+        for (const char* v : VOISINES)
+            if (t.rfind(std::string(v) + "[", 0) == 0) ++etiquetees;
+        if (!t.empty() && t[0] == '+') comptees += std::atoi(t.c_str() + 1);
+    }
+    EXPECT_EQ(etiquetees + comptees, 5);
+    EXPECT_GT(comptees, 0);
+}
+
+TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    surface = SurfaceEnregistreuse(800, 600);
+    Dessiner();
+    // Le pointeur sur la dernière voisine, comptée dans un « +N ».
+    const std::vector<std::string> avant = Textes();
+    ASSERT_EQ(std::find(avant.begin(), avant.end(), "Theix[56](0-0-1)"), avant.end());
+    Commune(56304)->m_Survol = true;
+    Dessiner();
+    const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);
+    ASSERT_GE(textes.size(), 2u);
+    // Écrite en dernier, en cyan, son étiquette d'isolé dessous, sur un rectangle clair.
+    EXPECT_EQ(textes[textes.size() - 2].texte, "Theix[56](0-0-1)");
+    EXPECT_EQ(textes[textes.size() - 2].couleur, SURVOL);
+    EXPECT_EQ(textes.back().texte, "01/01/1820 Isole N4");
+    const std::vector<CAppelDessin> polygones = surface.Appels(TypeAppel::Polygone);
+    ASSERT_FALSE(polygones.empty());
+    EXPECT_EQ(polygones.back().echelle, 1.0);
+    EXPECT_EQ(polygones.back().points.size(), 4u);
+}
+
+TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
+{
+    surface = SurfaceEnregistreuse(800, 1400);
+    options.departements = true;
+    struct Cas {
+        double zoom;
+        int tailleFinistere;  // 0 : pas de nom
+    };
+    // Finistère, 160 unités de large, 9 octets : à 10 points l'estimation
+    // donne 9 × 7 + 1 = 64 pixels ; taille = 10 × 0,7 × 160 × zoom / 64.
+    for (const Cas c : {Cas{1, 17}, Cas{0.5, 8}, Cas{0.3, 0}, Cas{3, 20}}) {
+        SCOPED_TRACE(c.zoom);
+        s.m_zoom = c.zoom;
+        Dessiner();
+        const std::vector<CAppelDessin> noms = surface.TextesCommencantPar("Finist\xE8re");
+        if (c.tailleFinistere == 0) {
+            EXPECT_TRUE(noms.empty());
+            continue;
+        }
+        ASSERT_EQ(noms.size(), 1u);
+        EXPECT_EQ(noms[0].taille, c.tailleFinistere);
+        // Centré sur la boîte du contour (80, 335) × zoom.
+        const TailleTexte t = surface.MesurerTexte(noms[0].texte, noms[0].taille);
+        EXPECT_NEAR(noms[0].x + t.largeur / 2.0, 80 * c.zoom, 1.0);
+        EXPECT_NEAR(noms[0].y + t.hauteur / 2.0, 335 * c.zoom, 1.0);
+    }
+}
+
+TEST_F(CarteLisibleTest, LaLegendeDansLeCoinHautDroit)
+{
+    PeuplerQuimper();
+    options.lisible = false;
+    options.legende = true;
+    surface = SurfaceEnregistreuse(800, 600);
+    Dessiner();
+    const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);
+    const std::vector<CLigneLegende> lignes = LignesLegende(false);
+    ASSERT_GE(textes.size(), lignes.size());
+    // Les lignes de la légende sont les derniers textes, sur un fond clair.
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        const CAppelDessin& a = textes[textes.size() - lignes.size() + k];
+        EXPECT_EQ(a.texte, lignes[k].texte);
+        EXPECT_EQ(a.couleur, lignes[k].couleur);
+        EXPECT_GT(a.x, 400);
+        EXPECT_LT(a.y, 200);
+        EXPECT_LE(a.x + surface.MesurerTexte(a.texte, a.taille).largeur, 800);
+    }
+    const std::vector<CAppelDessin> polygones = surface.Appels(TypeAppel::Polygone);
+    ASSERT_FALSE(polygones.empty());
+    EXPECT_EQ(polygones.back().points.size(), 4u);
+    EXPECT_EQ(polygones.back().points[1].x, 800 - 8);
+    // Elle explique le format des communes, (EST) et (+).
+    const std::string tout = lignes[0].texte + lignes[1].texte + lignes[2].texte;
+    EXPECT_NE(tout.find("(familles-enfants-isol\xE9s)"), std::string::npos);
+    EXPECT_NE(tout.find("(EST)"), std::string::npos);
+    EXPECT_NE(tout.find("(+)"), std::string::npos);
+    // La carte lisible y ajoute les « +N ».
+    EXPECT_EQ(LignesLegende(true).size(), lignes.size() + 1);
+
+    // Sans légende, pas un texte de plus que la carte.
+    options.legende = false;
+    Dessiner();
+    EXPECT_EQ(surface.Appels(TypeAppel::Texte).size(), textes.size() - lignes.size());
+    // Une surface sans bord n'a pas de coin où la poser.
+    options.legende = true;
+    surface = SurfaceEnregistreuse();
+    Dessiner();
+    EXPECT_EQ(surface.Appels(TypeAppel::Texte).size(), textes.size() - lignes.size());
+}

@@ -37,6 +37,7 @@ public:
     void Repere(int x, int y) override;
     int Largeur() const override { return m_largeur; }
     int Hauteur() const override { return m_hauteur; }
+    void TraitContoursFin(bool fin) override { m_traitContoursFin = fin; }
 
     // Les appels d'un type, dans l'ordre.
     std::vector<CAppelDessin> Appels(TypeAppel type) const;
@@ -46,6 +47,7 @@ public:
     std::string Journal() const;
 
     std::vector<CAppelDessin> m_appels;
+    bool m_traitContoursFin = false;  // le dernier trait demandé pour les contours
 
 private:
     int m_largeur = 1 << 30;

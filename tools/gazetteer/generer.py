@@ -6,6 +6,7 @@ données ouvertes de tools/gazetteer/sources/ (voir sources/README.md).
   data/CommunesParInsee.csv   communes rangées par code INSEE, avec coordonnées
   data/CommunesParAlpha.csv   noms normalisés rangés par octets non signés
   data/Departements.csv       les 96 départements dans l'ordre de leur numéro
+  data/CodesPostaux.csv       codes postaux de La Poste et communes qu'ils desservent
   data/kml/01.kml … 96.kml    le contour de chaque département
   data/cross.png              l'image de repère des communes
 
@@ -63,6 +64,13 @@ STATUTS = {"actuelle": ACTUELLE, "deleguee": DELEGUEE, "associee": ASSOCIEE,
 REPLIS = {0xE2: b"A", 0xE0: b"A", 0xE9: b"E", 0xE8: b"E", 0xEA: b"E", 0xC9: b"E",
           0xEE: b"I", 0xCE: b"I", 0xF4: b"O", 0xFB: b"U", 0xE7: b"C"}
 
+# Majuscules accentuées ramenées à leur minuscule avant le repli : un nom écrit
+# en capitales (CHÂTEAULIN, ÈVRES, ŒUILLY) a la même forme normale que le nom
+# écrit en minuscules. Même table que le programme (geo/Normalisation.cpp).
+MINUSCULES = {0xC0: 0xE0, 0xC2: 0xE2, 0xC7: 0xE7, 0xC8: 0xE8, 0xCA: 0xEA, 0xCB: 0xEB,
+              0xCF: 0xEF, 0xD4: 0xF4, 0xDB: 0xFB, 0xDC: 0xFC, 0x9F: 0xFF, 0x8C: 0x9C,
+              0xC6: 0xE6}
+
 
 def echec(message):
     sys.stderr.write("generer.py : " + message + "\n")
@@ -75,11 +83,13 @@ def cp1252(texte):
 
 def normaliser(octets):
     """Forme normale d'un nom en octets Windows-1252 : supprime « - », « ' » et
-    l'espace, replie les accents de la table, majuscules de a à z seulement."""
+    l'espace, ramène les majuscules accentuées à leur minuscule, replie les
+    accents de la table, majuscules de a à z seulement."""
     resultat = bytearray()
     for o in octets:
         if o in (0x2D, 0x27, 0x20):
             continue
+        o = MINUSCULES.get(o, o)
         if o in REPLIS:
             resultat += REPLIS[o]
         elif 0x61 <= o <= 0x7A:
@@ -220,6 +230,26 @@ def texte_alpha(noms):
     return b"".join(sortie)
 
 
+# --- Codes postaux -----------------------------------------------------------
+
+def texte_codes_postaux(codes_postaux, lignes):
+    """Une ligne par couple (code postal, commune), rangée par code postal puis
+    par code INSEE ; chaque commune est une ligne de CommunesParInsee.csv."""
+    couples = set()
+    for r in codes_postaux:
+        postal = r["code_postal"]
+        if len(postal) != 5 or not postal.isdigit():
+            echec("code postal inattendu : " + postal)
+        code = code_numerique(r["code"])
+        if code not in lignes or code == CODE_COMMUNE_INCONNUE:
+            echec("commune du code postal %s absente des communes : %s" % (postal, r["code"]))
+        couples.add((int(postal), code))
+    sortie = [b"code_postal;code_insee;nom\n"]
+    for postal, code in sorted(couples):
+        sortie.append(cp1252("%05d;%05d;%s\n" % (postal, code, lignes[code][0])))
+    return b"".join(sortie), len(couples)
+
+
 # --- Départements -------------------------------------------------------------
 
 def texte_departements(departements, lignes):
@@ -329,6 +359,7 @@ def main():
     arrondissements = lire_csv(os.path.join(sources, "arrondissements.csv"))
     historiques = lire_csv(os.path.join(sources, "noms_historiques.csv"))
     departements = lire_csv(os.path.join(sources, "departements.csv"))
+    codes_postaux = lire_csv(os.path.join(sources, "codes_postaux.csv"))
     with open(os.path.join(sources, "departements.geojson"), encoding="utf-8") as f:
         geojson = json.load(f)
 
@@ -339,6 +370,9 @@ def main():
     ecrire(os.path.join(donnees, "CommunesParAlpha.csv"), texte_alpha(noms))
 
     ecrire(os.path.join(donnees, "Departements.csv"), texte_departements(departements, lignes))
+
+    postaux, nb_postaux = texte_codes_postaux(codes_postaux, lignes)
+    ecrire(os.path.join(donnees, "CodesPostaux.csv"), postaux)
 
     geometries = {f["properties"]["code"]: shape(f["geometry"]) for f in geojson["features"]}
     points_total = 0
@@ -355,6 +389,7 @@ def main():
     print("CommunesParInsee.csv : %d communes" % len(lignes))
     print("CommunesParAlpha.csv : %d noms, %d noms laissés de côté faute de place" % (len(noms), laisses))
     print("Departements.csv : %d départements" % len(departements))
+    print("CodesPostaux.csv : %d couples code postal, commune" % nb_postaux)
     print("kml : %d contours, %d points" % (len(departements), points_total))
 
 

@@ -1,0 +1,120 @@
+// Les communes de la carte lisible : mesure, placement et dessin.
+#include "app/logic/CarteLisible.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/logic/CouleursCarte.h"
+#include "app/logic/PlacementEtiquettes.h"
+
+namespace {
+
+constexpr int TAILLE_ETIQUETTE = 8;  // points, étiquettes des enregistrements
+constexpr int DEMI_CROIX = 3;        // pixels
+constexpr int EPAISSEUR_CROIX = 2;   // pixels
+constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
+
+void Croix(SurfaceDessin& surface, double x, double y)
+{
+    const int px = static_cast<int>(x);
+    const int py = static_cast<int>(y);
+    surface.Ligne(static_cast<int>(x - DEMI_CROIX), py, static_cast<int>(x + DEMI_CROIX), py, COULEUR_ROUGE,
+                  EPAISSEUR_CROIX);
+    surface.Ligne(px, static_cast<int>(y - DEMI_CROIX), px, static_cast<int>(y + DEMI_CROIX), COULEUR_ROUGE,
+                  EPAISSEUR_CROIX);
+}
+
+// Étendue du nom et de l'étiquette complète d'une commune.
+struct CEtendue {
+    TailleTexte nom;
+    int largeur = 0;
+    int hauteur = 0;
+};
+
+CEtendue Mesurer(const SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<CLigneLisible>& lignes,
+                 int hauteurLigne)
+{
+    CEtendue e;
+    e.nom = surface.MesurerTexte(c.nom, c.taille);
+    e.largeur = e.nom.largeur;
+    e.hauteur = e.nom.hauteur + c.nbLignes * hauteurLigne;
+    for (int k = 0; k < c.nbLignes; ++k)
+        e.largeur = std::max(e.largeur, surface.MesurerTexte(lignes[c.premiereLigne + k].texte, TAILLE_ETIQUETTE).largeur);
+    return e;
+}
+
+void Ecrire(SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<CLigneLisible>& lignes,
+            const CRectangle& r, int hauteurNom, int hauteurLigne, bool complete)
+{
+    surface.Texte(c.nom, r.x, r.y, c.couleur, c.taille);
+    if (!complete) return;
+    int y = r.y + hauteurNom;
+    for (int k = 0; k < c.nbLignes; ++k, y += hauteurLigne) {
+        const CLigneLisible& l = lignes[c.premiereLigne + k];
+        surface.Texte(l.texte, r.x, y, l.couleur, TAILLE_ETIQUETTE);
+    }
+}
+
+}  // namespace
+
+void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommuneLisible>& communes,
+                              const std::vector<CLigneLisible>& lignes)
+{
+    const int hauteurLigne = surface.MesurerTexte("Ag", TAILLE_ETIQUETTE).hauteur;
+    const TailleTexte tailleGroupe = surface.MesurerTexte("+999", TAILLE_GROUPE_MASQUE);
+
+    std::vector<CEtendue> etendues;
+    etendues.reserve(communes.size());
+    std::vector<CEtiquetteAPlacer> aPlacer;
+    std::vector<int> placees;  // indice dans communes de chaque entrée de aPlacer
+    aPlacer.reserve(communes.size());
+    placees.reserve(communes.size());
+    for (std::size_t i = 0; i < communes.size(); ++i) {
+        const CCommuneLisible& c = communes[i];
+        etendues.push_back(Mesurer(surface, c, lignes, hauteurLigne));
+        // La commune survolée est écrite à part, par-dessus : elle ne prend
+        // la place de personne et n'est comptée dans aucun « +N ».
+        if (c.survol) continue;
+        const CEtendue& e = etendues.back();
+        CEtiquetteAPlacer p;
+        p.x = c.x;
+        p.y = c.y;
+        p.largeur = e.largeur;
+        p.hauteur = e.hauteur;
+        p.largeurNom = e.nom.largeur;
+        p.hauteurNom = e.nom.hauteur;
+        p.priorite = c.priorite;
+        aPlacer.push_back(p);
+        placees.push_back(static_cast<int>(i));
+    }
+    const CResultatPlacement placement =
+        PlacerEtiquettes(aPlacer, surface.Largeur(), surface.Hauteur(), tailleGroupe.largeur, tailleGroupe.hauteur);
+
+    for (const CCommuneLisible& c : communes) Croix(surface, c.x, c.y);
+
+    for (std::size_t k = 0; k < placees.size(); ++k) {
+        const CEtiquettePlacee& p = placement.etiquettes[k];
+        if (p.etat == EtatEtiquette::Masquee) continue;
+        const int i = placees[k];
+        Ecrire(surface, communes[i], lignes, p.rect, etendues[i].nom.hauteur, hauteurLigne,
+               p.etat == EtatEtiquette::Complete);
+    }
+
+    for (const CGroupeMasque& g : placement.groupes)
+        surface.Texte("+" + std::to_string(g.nombre), g.rect.x, g.rect.y, COULEUR_GROUPE_MASQUE,
+                      TAILLE_GROUPE_MASQUE);
+
+    // La commune survolée : toute son étiquette sur un fond clair, à la
+    // première place candidate ramenée dans la surface.
+    for (std::size_t i = 0; i < communes.size(); ++i) {
+        const CCommuneLisible& c = communes[i];
+        if (!c.survol) continue;
+        const CEtendue& e = etendues[i];
+        CRectangle r = PositionCandidate(c.x, c.y, e.largeur, e.hauteur, 0);
+        r.x = std::clamp(r.x, BORD_SURVOL, std::max(BORD_SURVOL, surface.Largeur() - e.largeur - BORD_SURVOL));
+        r.y = std::clamp(r.y, BORD_SURVOL, std::max(BORD_SURVOL, surface.Hauteur() - e.hauteur - BORD_SURVOL));
+        surface.Rectangle(r.x - BORD_SURVOL, r.y - BORD_SURVOL, e.largeur + 2 * BORD_SURVOL,
+                          e.hauteur + 2 * BORD_SURVOL, COULEUR_FOND_LEGENDE);
+        Ecrire(surface, c, lignes, r, e.nom.hauteur, hauteurLigne, true);
+    }
+}

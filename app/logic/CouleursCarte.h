@@ -1,0 +1,18 @@
+#pragma once
+// Couleurs de la carte (RVB, opacité sur 255), communes au dessin de la carte,
+// à la carte lisible et à la légende.
+#include "ports/SurfaceDessin.h"
+
+inline constexpr Couleur COULEUR_DEPARTEMENT{230, 230, 230, 255};
+inline constexpr Couleur COULEUR_NOM_DEPARTEMENT{180, 180, 180, 80};
+inline constexpr Couleur COULEUR_FAMILLE{171, 106, 71, 255};
+inline constexpr Couleur COULEUR_ENFANT{255, 141, 66, 255};
+inline constexpr Couleur COULEUR_ISOLE{132, 100, 227, 255};
+inline constexpr Couleur COULEUR_ROUGE{255, 0, 0, 255};
+inline constexpr Couleur COULEUR_SURVOL{0, 255, 255, 255};
+inline constexpr Couleur COULEUR_REPLIE{160, 160, 160, 255};
+inline constexpr Couleur COULEUR_COMMUNE{83, 69, 252, 255};
+// Carte lisible et légende.
+inline constexpr Couleur COULEUR_GROUPE_MASQUE{90, 90, 90, 255};
+inline constexpr Couleur COULEUR_TEXTE_LEGENDE{40, 40, 40, 255};
+inline constexpr Couleur COULEUR_FOND_LEGENDE{255, 255, 255, 220};

@@ -1,0 +1,194 @@
+// Placement glouton des étiquettes sans chevauchement, et regroupement des
+// communes restées sans étiquette en « +N ».
+#include "app/logic/PlacementEtiquettes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int ECART = 3;       // pixels entre le point de la commune et son étiquette
+constexpr int TAILLE_CASE = 64;  // pixels : côté des cases de la grille des places prises
+
+// Les rectangles déjà posés, rangés dans une grille de cases : une place
+// libre se vérifie contre les seuls rectangles des cases qu'elle couvre.
+class COccupation {
+public:
+    COccupation(int largeur, int hauteur)
+        : m_colonnes(std::max(1, (largeur + TAILLE_CASE - 1) / TAILLE_CASE)),
+          m_lignes(std::max(1, (hauteur + TAILLE_CASE - 1) / TAILLE_CASE)),
+          m_cases(static_cast<std::size_t>(m_colonnes) * m_lignes)
+    {
+    }
+
+    bool Libre(const CRectangle& r) const
+    {
+        int c0, c1, l0, l1;
+        Cases(r, c0, c1, l0, l1);
+        for (int l = l0; l <= l1; ++l)
+            for (int c = c0; c <= c1; ++c)
+                for (const int i : m_cases[static_cast<std::size_t>(l) * m_colonnes + c])
+                    if (m_rectangles[i].Touche(r)) return false;
+        return true;
+    }
+
+    void Prendre(const CRectangle& r)
+    {
+        const int i = static_cast<int>(m_rectangles.size());
+        m_rectangles.push_back(r);
+        int c0, c1, l0, l1;
+        Cases(r, c0, c1, l0, l1);
+        for (int l = l0; l <= l1; ++l)
+            for (int c = c0; c <= c1; ++c) m_cases[static_cast<std::size_t>(l) * m_colonnes + c].push_back(i);
+    }
+
+private:
+    void Cases(const CRectangle& r, int& c0, int& c1, int& l0, int& l1) const
+    {
+        c0 = std::clamp(r.x / TAILLE_CASE, 0, m_colonnes - 1);
+        c1 = std::clamp((r.x + r.largeur - 1) / TAILLE_CASE, 0, m_colonnes - 1);
+        l0 = std::clamp(r.y / TAILLE_CASE, 0, m_lignes - 1);
+        l1 = std::clamp((r.y + r.hauteur - 1) / TAILLE_CASE, 0, m_lignes - 1);
+    }
+
+    int m_colonnes, m_lignes;
+    std::vector<std::vector<int>> m_cases;
+    std::vector<CRectangle> m_rectangles;
+};
+
+bool DansLaSurface(const CRectangle& r, int largeur, int hauteur)
+{
+    return r.x >= 0 && r.y >= 0 && r.x + r.largeur <= largeur && r.y + r.hauteur <= hauteur;
+}
+
+// La première position candidate libre et dans la surface, ou faux.
+bool ChercherPlace(const COccupation& occupation, double x, double y, int largeur, int hauteur, int largeurSurface,
+                   int hauteurSurface, CRectangle& place)
+{
+    if (largeur <= 0 || hauteur <= 0) return false;
+    for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
+        const CRectangle r = PositionCandidate(x, y, largeur, hauteur, n);
+        if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r)) continue;
+        place = r;
+        return true;
+    }
+    return false;
+}
+
+// Place d'un « +N » : les positions candidates autour du point, puis les
+// mêmes repoussées de 10, 20, 30 et 40 pixels dans leur direction.
+bool ChercherPlaceGroupe(const COccupation& occupation, double x, double y, int largeur, int hauteur,
+                         int largeurSurface, int hauteurSurface, CRectangle& place)
+{
+    constexpr int DIRECTIONS[NB_POSITIONS_CANDIDATES][2] = {{1, -1}, {1, 0},  {1, 1},  {-1, -1},
+                                                            {-1, 0}, {-1, 1}, {0, -1}, {0, 1}};
+    for (int d = 0; d <= 40; d += 10) {
+        for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
+            CRectangle r = PositionCandidate(x, y, largeur, hauteur, n);
+            r.x += d * DIRECTIONS[n][0];
+            r.y += d * DIRECTIONS[n][1];
+            if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r)) continue;
+            place = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+double Distance2(double x1, double y1, double x2, double y2)
+{
+    return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
+}
+
+}  // namespace
+
+CRectangle PositionCandidate(double x, double y, int largeur, int hauteur, int numero)
+{
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    switch (numero) {
+    case 0:  // au-dessus à droite
+        return {px + 1, py - hauteur - ECART, largeur, hauteur};
+    case 1:  // à droite
+        return {px + ECART + 2, py - hauteur / 2, largeur, hauteur};
+    case 2:  // au-dessous à droite
+        return {px + 1, py + ECART, largeur, hauteur};
+    case 3:  // au-dessus à gauche
+        return {px - largeur, py - hauteur - ECART, largeur, hauteur};
+    case 4:  // à gauche
+        return {px - largeur - ECART - 2, py - hauteur / 2, largeur, hauteur};
+    case 5:  // au-dessous à gauche
+        return {px - largeur, py + ECART, largeur, hauteur};
+    case 6:  // centré au-dessus
+        return {px - largeur / 2, py - hauteur - ECART - 2, largeur, hauteur};
+    default:  // centré au-dessous
+        return {px - largeur / 2, py + ECART + 2, largeur, hauteur};
+    }
+}
+
+CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etiquettes, int largeurSurface,
+                                    int hauteurSurface, int largeurGroupe, int hauteurGroupe)
+{
+    CResultatPlacement resultat;
+    resultat.etiquettes.resize(etiquettes.size());
+
+    std::vector<int> ordre(etiquettes.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](int a, int b) { return etiquettes[a].priorite > etiquettes[b].priorite; });
+
+    COccupation occupation(largeurSurface, hauteurSurface);
+    for (const int i : ordre) {
+        const CEtiquetteAPlacer& e = etiquettes[i];
+        CEtiquettePlacee& p = resultat.etiquettes[i];
+        if (ChercherPlace(occupation, e.x, e.y, e.largeur, e.hauteur, largeurSurface, hauteurSurface, p.rect))
+            p.etat = EtatEtiquette::Complete;
+        else if ((e.largeurNom != e.largeur || e.hauteurNom != e.hauteur) &&
+                 ChercherPlace(occupation, e.x, e.y, e.largeurNom, e.hauteurNom, largeurSurface, hauteurSurface,
+                               p.rect))
+            p.etat = EtatEtiquette::NomSeul;
+        else
+            continue;
+        occupation.Prendre(p.rect);
+    }
+
+    // Les communes sans étiquette, dans le même ordre : chacune rejoint le
+    // « +N » ouvert le plus proche dans le rayon, ou en ouvre un à une place
+    // libre (au plus à 40 pixels de plus) ; sans place libre, elle rejoint le plus proche quelle que soit la
+    // distance, et s'il n'y en a aucun, le sien est posé quand même.
+    constexpr double RAYON2 = static_cast<double>(RAYON_GROUPE_MASQUE) * RAYON_GROUPE_MASQUE;
+    for (const int i : ordre) {
+        CEtiquettePlacee& p = resultat.etiquettes[i];
+        if (p.etat != EtatEtiquette::Masquee) continue;
+        const CEtiquetteAPlacer& e = etiquettes[i];
+        int plusProche = -1;
+        double d2Min = 0;
+        for (int g = 0; g < static_cast<int>(resultat.groupes.size()); ++g) {
+            const double d2 = Distance2(e.x, e.y, resultat.groupes[g].x, resultat.groupes[g].y);
+            if (plusProche < 0 || d2 < d2Min) {
+                plusProche = g;
+                d2Min = d2;
+            }
+        }
+        if (plusProche < 0 || d2Min > RAYON2) {
+            CGroupeMasque groupe;
+            groupe.x = e.x;
+            groupe.y = e.y;
+            const bool libre = ChercherPlaceGroupe(occupation, e.x, e.y, largeurGroupe, hauteurGroupe,
+                                                   largeurSurface, hauteurSurface, groupe.rect);
+            if (libre || plusProche < 0) {
+                if (!libre) {
+                    groupe.rect = PositionCandidate(e.x, e.y, largeurGroupe, hauteurGroupe, 0);
+                    groupe.force = true;
+                }
+                occupation.Prendre(groupe.rect);
+                plusProche = static_cast<int>(resultat.groupes.size());
+                resultat.groupes.push_back(groupe);
+            }
+        }
+        resultat.groupes[plusProche].nombre += 1;
+        p.groupe = plusProche;
+    }
+    return resultat;
+}

@@ -1,0 +1,190 @@
+#include "film/Film.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/logic/CSessionKavrel.h"
+#include "app/logic/Lecture.h"
+#include "film/BandeauFilm.h"
+#include "film/EncodeurVideo.h"
+#include "film/SurfaceImage.h"
+
+namespace {
+
+constexpr Instant MS_PAR_JOUR_FILM = 86'400'000;
+
+// Ce que le film change dans la session le temps de l'export, remis à la fin :
+// la fenêtre retrouve l'événement, les marques et la vue qu'elle montrait.
+class CSauvegardeLecture {
+public:
+    explicit CSauvegardeLecture(CSessionKavrel& s)
+        : s(s), position(s.m_evenementCourant), date(s.m_dateCourante), zoom(s.m_zoom), decalageX(s.m_decalageX),
+          decalageY(s.m_decalageY)
+    {
+        if (s.EstAllouee()) {
+            marquesIndividus.resize(static_cast<std::size_t>(std::max(0, s.m_NbIndividus)));
+            for (std::size_t i = 0; i < marquesIndividus.size(); ++i) marquesIndividus[i] = s.m_individus[i].m_Marque;
+            marquesUnions.resize(static_cast<std::size_t>(std::max(0, s.m_NbUnions)));
+            for (std::size_t i = 0; i < marquesUnions.size(); ++i) marquesUnions[i] = s.m_unions[i].m_Marque;
+        }
+        // Le film ne montre aucune commune survolée.
+        const int n = std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+        for (int i = 0; i < n; ++i) {
+            if (!s.m_villes.m_Communes[i].m_Survol) continue;
+            survolees.push_back(i);
+            s.m_villes.m_Communes[i].m_Survol = false;
+        }
+    }
+
+    ~CSauvegardeLecture()
+    {
+        s.m_evenementCourant = position;
+        s.m_dateCourante = date;
+        s.m_zoom = zoom;
+        s.m_decalageX = decalageX;
+        s.m_decalageY = decalageY;
+        if (s.EstAllouee()) {
+            for (std::size_t i = 0; i < marquesIndividus.size(); ++i) s.m_individus[i].m_Marque = marquesIndividus[i];
+            for (std::size_t i = 0; i < marquesUnions.size(); ++i) s.m_unions[i].m_Marque = marquesUnions[i];
+        }
+        for (const int i : survolees) s.m_villes.m_Communes[i].m_Survol = true;
+    }
+
+private:
+    CSessionKavrel& s;
+    int position;
+    Instant date;
+    double zoom, decalageX, decalageY;
+    std::vector<bool> marquesIndividus;
+    std::vector<bool> marquesUnions;
+    std::vector<int> survolees;
+};
+
+std::string TexteJour(Instant t)
+{
+    const JourCivil j = JourDe(t);
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%02d/%02d/%lld", j.jour, j.mois, static_cast<long long>(j.annee));
+    return texte;
+}
+
+}  // namespace
+
+std::vector<int> EvenementsDuFilm(const CSessionKavrel& session, std::optional<Instant> du, std::optional<Instant> au)
+{
+    std::vector<int> positions;
+    if (!session.EstAllouee()) return positions;
+    const Instant maintenant = session.horloge().Maintenant();
+    for (int i = 0; i < session.m_NbEvenements; ++i) {
+        const CEvenement& e = *session.m_ordreEvenements[i];
+        if (e.m_Date.m_Qualite == DATE_INCONNUE) continue;
+        const Instant t = e.m_Date.m_Date;
+        if (t > maintenant) continue;
+        if (du && t < *du) continue;
+        if (au && t >= *au + MS_PAR_JOUR_FILM) continue;
+        positions.push_back(i);
+    }
+    return positions;
+}
+
+std::int64_t PremiereImage(int k, double vitesse, int imagesParSeconde)
+{
+    return std::llround(k * static_cast<double>(imagesParSeconde) / vitesse);
+}
+
+std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& o)
+{
+    if (!FormatVideoDe(chemin)) return TexteExtensionInconnue(chemin);
+    if (o.largeur < 16 || o.hauteur < 16 || o.largeur > 7680 || o.hauteur > 4320 || o.largeur % 2 != 0 ||
+        o.hauteur % 2 != 0)
+        return "taille du film invalide : " + std::to_string(o.largeur) + "x" + std::to_string(o.hauteur) +
+               " (largeur et hauteur paires, de 16x16 \xC3\xA0 7680x4320)";
+    if (o.imagesParSeconde < 1 || o.imagesParSeconde > 120)
+        return "nombre d'images par seconde invalide : " + std::to_string(o.imagesParSeconde) + " (de 1 \xC3\xA0 120)";
+    if (!(o.vitesse > 0) || o.vitesse > o.imagesParSeconde)
+        return "vitesse invalide : chaque \xC3\xA9v\xC3\xA9nement doit rester au moins une image \xC3\xA0 "
+               "l'\xC3\xA9" "cran (de plus de 0 \xC3\xA0 " +
+               std::to_string(o.imagesParSeconde) + " \xC3\xA9v\xC3\xA9nements par seconde)";
+    if (!(o.zoom > 0) || !std::isfinite(o.zoom) || !std::isfinite(o.decalageX) || !std::isfinite(o.decalageY))
+        return "vue de la carte invalide";
+    return {};
+}
+
+bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int position, const COptionsFilm& options)
+{
+    session.m_evenementCourant = position;
+    const CAffichageEvenement affichage = PreparerAffichage(session);
+    if (!affichage.afficher) return false;
+    session.m_zoom = options.zoom;
+    session.m_decalageX = options.decalageX;
+    session.m_decalageY = options.decalageY;
+    const int population = DessinerCarte(session, surface, options.carte);
+    DessinerBandeau(surface, TextesBandeau(affichage, population));
+    return true;
+}
+
+CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, const COptionsFilm& options,
+                           SuiviFilm* suivi)
+{
+    CResultatFilm resultat;
+    resultat.erreur = VerifierOptionsFilm(chemin, options);
+    if (!resultat.erreur.empty()) return resultat;
+    const std::vector<int> positions = EvenementsDuFilm(session, options.du, options.au);
+    if (positions.empty()) {
+        resultat.erreur = "aucun \xC3\xA9v\xC3\xA9nement \xC3\xA0 montrer";
+        if (options.du || options.au)
+            resultat.erreur += std::string(" dans la p\xC3\xA9riode") + (options.du ? " du " + TexteJour(*options.du) : "") +
+                               (options.au ? " au " + TexteJour(*options.au) : "");
+        return resultat;
+    }
+
+    CSauvegardeLecture sauvegarde(session);
+    CEncodeurVideo encodeur;
+    resultat.erreur = encodeur.Ouvrir(chemin, options.largeur, options.hauteur, options.imagesParSeconde);
+    if (!resultat.erreur.empty()) return resultat;
+    SurfaceImage surface(options.largeur, options.hauteur);
+    if (!options.repere.empty()) surface.ChargerRepere(options.repere);
+
+    const int n = static_cast<int>(positions.size());
+    for (int k = 0; k < n; ++k) {
+        DessinerImageFilm(session, surface, positions[k], options);
+        const std::int64_t nb = PremiereImage(k + 1, options.vitesse, options.imagesParSeconde) -
+                                PremiereImage(k, options.vitesse, options.imagesParSeconde);
+        resultat.erreur = encodeur.Ajouter(surface.Pixels(), surface.Pas(), static_cast<int>(nb));
+        if (!resultat.erreur.empty()) return resultat;
+        if (suivi != nullptr && !suivi->Avancer(k + 1, n)) {
+            resultat.annule = true;
+            return resultat;
+        }
+    }
+    resultat.erreur = encodeur.Terminer();
+    if (resultat.erreur.empty()) {
+        resultat.nbEvenements = n;
+        resultat.nbImages = encodeur.NbImages();
+        resultat.nbRepetitions = encodeur.NbRepetitions();
+    }
+    return resultat;
+}
+
+std::string ExporterImageFilm(CSessionKavrel& session, const std::string& chemin, int position,
+                              const COptionsFilm& options)
+{
+    if (position < 0 || position >= session.m_NbEvenements) return "aucun \xC3\xA9v\xC3\xA9nement \xC3\xA0 cette position";
+    CSauvegardeLecture sauvegarde(session);
+    SurfaceImage surface(options.largeur, options.hauteur);
+    if (!options.repere.empty()) surface.ChargerRepere(options.repere);
+    if (!DessinerImageFilm(session, surface, position, options))
+        return "cet \xC3\xA9v\xC3\xA9nement ne se montre pas (date inconnue ou \xC3\xA0 venir)";
+    return surface.EcrirePng(chemin);
+}
+
+std::string ExporterImageCarte(CSessionKavrel& session, const std::string& chemin, int largeur, int hauteur,
+                               const COptionsCarte& cases, const std::string& repere)
+{
+    if (largeur < 1 || hauteur < 1 || largeur > 16384 || hauteur > 16384) return "taille d'image invalide";
+    SurfaceImage surface(largeur, hauteur);
+    if (!repere.empty()) surface.ChargerRepere(repere);
+    DessinerCarte(session, surface, cases);
+    return surface.EcrirePng(chemin);
+}

@@ -1,0 +1,25 @@
+// Numéro du département d'une commune ou d'un code postal.
+#include "geo/DepartementCommune.h"
+
+#include "geo/CCommune.h"
+
+namespace {
+
+// Premier code postal de la Haute-Corse.
+constexpr int PREMIER_POSTAL_HAUTE_CORSE = 20200;
+
+}  // namespace
+
+int DepartementDuCodePostal(int codePostal)
+{
+    const int numero = codePostal / 1000;
+    if (numero == NUMERO_CORSE_DU_SUD && codePostal >= PREMIER_POSTAL_HAUTE_CORSE) return NUMERO_HAUTE_CORSE;
+    return numero;
+}
+
+int DepartementDe(const CCommune& commune)
+{
+    const int numero = commune.m_CodeInsee / 1000;
+    if (numero == NUMERO_CORSE_DU_SUD) return DepartementDuCodePostal(commune.m_CodePostal);
+    return numero;
+}
