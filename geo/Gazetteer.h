@@ -17,6 +17,11 @@ constexpr int NB_POINTS_CONTOUR_MAX = 1000;
 constexpr int NB_CONTOURS = 100;
 constexpr int COMMUNE_INCONNUE = 1020;        // code INSEE de la commune par défaut
 constexpr int LIGNE_COMMUNE_INCONNUE = 18;    // sa ligne dans CommunesParInsee.csv
+// Étendue des positions admises dans le répertoire, en km de Lambert II étendu
+// (la France métropolitaine tient entre 0 et 1 300 km, l'outre-mer reste bien
+// en deçà) : au-delà, un point mal écrit ou proche du pôle Sud ne se dessine
+// pas ; au zoom maximal ses pixels restent loin des bornes d'un int.
+constexpr double POSITION_CARTE_MAX = 100000;  // km
 
 // Communes rangées par code INSEE, avec leurs coordonnées.
 class CFichierVilles {

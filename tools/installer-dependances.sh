@@ -15,6 +15,10 @@ paquets=(
     libwxgtk3.2-dev libpango1.0-dev libcairo2-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     xvfb xauth xfonts-base imagemagick
+    # Le catalogue français de la fenêtre (msgfmt) ; le test de la ligne de
+    # commande lit les titres des fenêtres (xwininfo) et ferme les boîtes
+    # (xdotool) ; la base des types MIME.
+    gettext x11-utils xdotool shared-mime-info
     # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
     # lanceur, lintian.
     dpkg-dev man-db appstream desktop-file-utils lintian

@@ -6,6 +6,7 @@
 
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/PlacementEtiquettes.h"
+#include "records/Tronquer.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
 
 void Croix(SurfaceDessin& surface, double x, double y)
 {
-    const int px = static_cast<int>(x);
-    const int py = static_cast<int>(y);
-    surface.Ligne(static_cast<int>(x - DEMI_CROIX), py, static_cast<int>(x + DEMI_CROIX), py, COULEUR_ROUGE,
+    const int px = Tronquer(x);
+    const int py = Tronquer(y);
+    surface.Ligne(Tronquer(x - DEMI_CROIX), py, Tronquer(x + DEMI_CROIX), py, COULEUR_ROUGE,
                   EPAISSEUR_CROIX);
-    surface.Ligne(px, static_cast<int>(y - DEMI_CROIX), px, static_cast<int>(y + DEMI_CROIX), COULEUR_ROUGE,
+    surface.Ligne(px, Tronquer(y - DEMI_CROIX), px, Tronquer(y + DEMI_CROIX), COULEUR_ROUGE,
                   EPAISSEUR_CROIX);
 }
 

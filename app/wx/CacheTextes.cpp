@@ -229,6 +229,13 @@ void CCacheTextes::Dessiner(void* contexteCairo, const std::string& texte, int x
     pango_cairo_show_layout(cr, entree.miseEnPage);
 }
 
+void CCacheTextes::Mesurer(void* contexteCairo, const std::string& texte, int taillePoints, int& largeur,
+                           int& hauteur)
+{
+    m_donnees->Accorder(static_cast<cairo_t*>(contexteCairo));
+    pango_layout_get_pixel_size(m_donnees->Entree(texte, taillePoints).miseEnPage, &largeur, &hauteur);
+}
+
 std::size_t CCacheTextes::NbEntrees() const
 {
     return m_donnees->entrees.size();

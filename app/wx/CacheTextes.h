@@ -29,6 +29,9 @@ public:
     void Dessiner(void* contexteCairo, const std::string& texte, int x, int y, int taillePoints, unsigned char r,
                   unsigned char g, unsigned char b, unsigned char a);
 
+    // Étendue en pixels du texte tel que Dessiner le poserait sur ce contexte.
+    void Mesurer(void* contexteCairo, const std::string& texte, int taillePoints, int& largeur, int& hauteur);
+
     // À appeler au début de chaque dessin : le contexte cairo du dessin
     // précédent n'existe plus, ses réglages de rendu (lissage, repère) seront
     // relus au premier texte.

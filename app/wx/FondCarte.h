@@ -14,9 +14,11 @@ struct CFondCarte {
     double echelle = 0;
     int origineX = 0;
     int origineY = 0;
+    bool traitFin = false;  // contours d'un pixel (carte lisible)
 
-    bool Correspond(double e, int ox, int oy, const wxSize& taille) const
+    bool Correspond(double e, int ox, int oy, const wxSize& taille, bool fin) const
     {
-        return image.IsOk() && image.GetSize() == taille && e == echelle && ox == origineX && oy == origineY;
+        return image.IsOk() && image.GetSize() == taille && e == echelle && ox == origineX && oy == origineY &&
+               fin == traitFin;
     }
 };

@@ -4,6 +4,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "app/wx/Traduction.h"
+
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style)
@@ -15,21 +17,51 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_menubar = new wxMenuBar(0);
     m_menuFile = new wxMenu();
     wxMenuItem* m_menuItemLoad;
-    m_menuItemLoad = new wxMenuItem(m_menuFile, wxID_ANY, wxString(wxT("Load")), wxEmptyString, wxITEM_NORMAL);
+    m_menuItemLoad = new wxMenuItem(m_menuFile, wxID_ANY, Tr("Load") + wxT("\tCtrl+O"), wxEmptyString, wxITEM_NORMAL);
     m_menuFile->Append(m_menuItemLoad);
 
+    m_menuRecents = new wxMenu();
+    m_menuFile->AppendSubMenu(m_menuRecents, Tr("Fichiers &récents"));
+    m_menuFile->AppendSeparator();
+
     wxMenuItem* m_menuItemExit;
-    m_menuItemExit = new wxMenuItem(m_menuFile, wxID_ANY, wxString(wxT("Exit")), wxEmptyString, wxITEM_NORMAL);
+    m_menuItemExit = new wxMenuItem(m_menuFile, wxID_ANY, Tr("Exit") + wxT("\tCtrl+Q"), wxEmptyString, wxITEM_NORMAL);
     m_menuFile->Append(m_menuItemExit);
 
-    m_menubar->Append(m_menuFile, wxT("File"));
+    m_menubar->Append(m_menuFile, Tr("File"));
+
+    // Lecture : les touches seules (P, flèches, début, fin) ne sont pas des
+    // raccourcis de menu, qui les prendraient aux champs et aux réglettes ;
+    // la fenêtre les lit elle-même et le menu les rappelle.
+    m_menuLecture = new wxMenu();
+    m_idLecturePause = m_menuLecture->Append(wxID_ANY, Tr("Lecture / &pause (P)"))->GetId();
+    m_idPrecedent = m_menuLecture->Append(wxID_ANY, Tr("Événement &précédent (←)"))->GetId();
+    m_idSuivant = m_menuLecture->Append(wxID_ANY, Tr("Événement &suivant (→)"))->GetId();
+    m_idPremier = m_menuLecture->Append(wxID_ANY, Tr("P&remier événement (Début)"))->GetId();
+    m_idDernier = m_menuLecture->Append(wxID_ANY, Tr("&Dernier événement (Fin)"))->GetId();
+    m_menuLecture->AppendSeparator();
+    m_idRechercher = m_menuLecture->Append(wxID_ANY, Tr("Rechercher une &personne…") + wxT("\tCtrl+F"))->GetId();
+    m_menubar->Append(m_menuLecture, Tr("&Lecture"));
+
+    m_menuAffichage = new wxMenu();
+    m_idTouteLaFrance = m_menuAffichage->Append(wxID_ANY, Tr("&Toute la France") + wxT("\tCtrl+0"))->GetId();
+    m_menuAffichage->AppendSeparator();
+    m_idCarteLisible = m_menuAffichage->AppendCheckItem(wxID_ANY, Tr("Carte &lisible"))->GetId();
+    m_idLegende = m_menuAffichage->AppendCheckItem(wxID_ANY, Tr("Lé&gende"))->GetId();
+    wxMenu* menuVitesse = new wxMenu();
+    const char* const vitesses[6] = {"0,25 événement par seconde", "0,5 événement par seconde",
+                                     "1 événement par seconde",    "2 événements par seconde",
+                                     "4 événements par seconde",   "8 événements par seconde"};
+    for (int k = 0; k < 6; ++k) m_idVitesses[k] = menuVitesse->AppendRadioItem(wxID_ANY, Tr(vitesses[k]))->GetId();
+    m_menuAffichage->AppendSubMenu(menuVitesse, Tr("&Vitesse"));
+    m_menubar->Append(m_menuAffichage, Tr("&Affichage"));
 
     m_menuHelp = new wxMenu();
     wxMenuItem* m_menuItemAbout;
-    m_menuItemAbout = new wxMenuItem(m_menuHelp, wxID_ANY, wxString(wxT("About")), wxEmptyString, wxITEM_NORMAL);
+    m_menuItemAbout = new wxMenuItem(m_menuHelp, wxID_ANY, Tr("About"), wxEmptyString, wxITEM_NORMAL);
     m_menuHelp->Append(m_menuItemAbout);
 
-    m_menubar->Append(m_menuHelp, wxT("Help"));
+    m_menubar->Append(m_menuHelp, Tr("Help"));
 
     this->SetMenuBar(m_menubar);
 
@@ -53,10 +85,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     fgSizer1->SetFlexibleDirection(wxBOTH);
     fgSizer1->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
-    m_buttonPlay = new wxButton(this, wxID_ANY, wxT("Play"), wxDefaultPosition, wxDefaultSize, 0);
+    m_buttonPlay = new wxButton(this, wxID_ANY, Tr("Play"), wxDefaultPosition, wxDefaultSize, 0);
     fgSizer1->Add(m_buttonPlay, 0, wxALL, 5);
 
-    m_buttonPause = new wxButton(this, wxID_ANY, wxT("Pause"), wxDefaultPosition, wxDefaultSize, 0);
+    m_buttonPause = new wxButton(this, wxID_ANY, Tr("Pause"), wxDefaultPosition, wxDefaultSize, 0);
     fgSizer1->Add(m_buttonPause, 0, wxALL, 5);
 
     m_buttonMoins = new wxButton(this, wxID_ANY, wxT("-"), wxDefaultPosition, wxSize(20, -1), wxBU_EXACTFIT);
@@ -71,7 +103,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     fgSizer1->Add(m_buttonPlus, 1, wxALL, 5);
 
-    m_staticEvenementNo = new wxStaticText(this, wxID_ANY, wxT("Evenement No"), wxDefaultPosition, wxDefaultSize, 0);
+    m_staticEvenementNo = new wxStaticText(this, wxID_ANY, Tr("Evenement No"), wxDefaultPosition, wxDefaultSize, 0);
     m_staticEvenementNo->Wrap(-1);
     fgSizer1->Add(m_staticEvenementNo, 0, wxALL, 10);
 
@@ -81,7 +113,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     fgSizer1->Add(m_textNumEvent, 0, wxALL, 5);
 
-    m_staticPopulation = new wxStaticText(this, wxID_ANY, wxT("Population"), wxDefaultPosition, wxDefaultSize, 0);
+    m_staticPopulation = new wxStaticText(this, wxID_ANY, Tr("Population"), wxDefaultPosition, wxDefaultSize, 0);
     m_staticPopulation->Wrap(-1);
     fgSizer1->Add(m_staticPopulation, 0, wxALL, 10);
 
@@ -106,7 +138,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_textLieu->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     m_textLieu->SetMinSize(wxSize(290, -1));
 
-    fgSizer2->Add(m_textLieu, 0, wxALL, 5);
+    fgSizer2->Add(m_textLieu, 0, wxALL | wxEXPAND, 5);
 
     m_textDate = new wxTextCtrl(this, wxID_ANY, wxT("01/01/1850"), wxDefaultPosition, wxSize(65, -1), 0);
     m_textDate->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
@@ -118,7 +150,11 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_textEvenement->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     m_textEvenement->SetMinSize(wxSize(320, -1));
 
-    fgSizer2->Add(m_textEvenement, 0, wxALL, 5);
+    fgSizer2->Add(m_textEvenement, 0, wxALL | wxEXPAND, 5);
+    // Le lieu et la description se partagent la largeur libre, un tiers et
+    // deux tiers : les longues unions se lisent en entier.
+    fgSizer2->AddGrowableCol(0, 1);
+    fgSizer2->AddGrowableCol(2, 2);
 
     bSizer2->Add(fgSizer2, 0, wxEXPAND, 5);
 
@@ -155,18 +191,18 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     wxGridSizer* gSizer2;
     gSizer2 = new wxGridSizer(0, 4, 0, 0);
 
-    m_checkFamilles = new wxCheckBox(this, wxID_ANY, wxT("Familles"), wxDefaultPosition, wxDefaultSize, 0);
+    m_checkFamilles = new wxCheckBox(this, wxID_ANY, Tr("Familles"), wxDefaultPosition, wxDefaultSize, 0);
     gSizer2->Add(m_checkFamilles, 0, wxALL, 5);
 
-    m_checkEnfants = new wxCheckBox(this, wxID_ANY, wxT("Enfants"), wxDefaultPosition, wxDefaultSize, 0);
+    m_checkEnfants = new wxCheckBox(this, wxID_ANY, Tr("Enfants"), wxDefaultPosition, wxDefaultSize, 0);
     gSizer2->Add(m_checkEnfants, 0, wxALL, 5);
 
     m_checkIndividusIsoles =
-        new wxCheckBox(this, wxID_ANY, wxT("Individus isoles"), wxDefaultPosition, wxDefaultSize, 0);
+        new wxCheckBox(this, wxID_ANY, Tr("Individus isoles"), wxDefaultPosition, wxDefaultSize, 0);
     gSizer2->Add(m_checkIndividusIsoles, 0, wxALL, 5);
 
     m_checkNomDepartements =
-        new wxCheckBox(this, wxID_ANY, wxT("Nom des departements"), wxDefaultPosition, wxDefaultSize, 0);
+        new wxCheckBox(this, wxID_ANY, Tr("Nom des departements"), wxDefaultPosition, wxDefaultSize, 0);
     gSizer2->Add(m_checkNomDepartements, 0, wxALL, 5);
 
     bSizer3->Add(gSizer2, 1, 0, 5);
@@ -209,6 +245,19 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_panelCarte->Bind(wxEVT_MOTION, &MainFrame::OnPanelMotion, this);
     m_panelCarte->Bind(wxEVT_MOUSEWHEEL, &MainFrame::OnPanelMouseWheel, this);
     m_panelCarte->Bind(wxEVT_PAINT, &MainFrame::OnPanelPaint, this);
+    this->Bind(wxEVT_MENU, &MainFrame::OnFichierRecent, this, wxID_FILE1, wxID_FILE9);
+    this->Bind(wxEVT_MENU, &MainFrame::OnLecturePause, this, m_idLecturePause);
+    this->Bind(wxEVT_MENU, &MainFrame::OnPrevious, this, m_idPrecedent);
+    this->Bind(wxEVT_MENU, &MainFrame::OnNext, this, m_idSuivant);
+    this->Bind(wxEVT_MENU, &MainFrame::OnPremier, this, m_idPremier);
+    this->Bind(wxEVT_MENU, &MainFrame::OnDernier, this, m_idDernier);
+    this->Bind(wxEVT_MENU, &MainFrame::OnRechercher, this, m_idRechercher);
+    this->Bind(wxEVT_MENU, &MainFrame::OnTouteLaFrance, this, m_idTouteLaFrance);
+    this->Bind(wxEVT_MENU, &MainFrame::OnCarteLisible, this, m_idCarteLisible);
+    this->Bind(wxEVT_MENU, &MainFrame::OnLegende, this, m_idLegende);
+    for (const int id : m_idVitesses) this->Bind(wxEVT_MENU, &MainFrame::OnVitesse, this, id);
+    this->Bind(wxEVT_CHAR_HOOK, &MainFrame::OnToucheFenetre, this);
+    m_panelCarte->Bind(wxEVT_KEY_DOWN, &MainFrame::OnPanelKeyDown, this);
 }
 
 MainFrame::~MainFrame()
@@ -237,4 +286,17 @@ MainFrame::~MainFrame()
     m_panelCarte->Unbind(wxEVT_MOTION, &MainFrame::OnPanelMotion, this);
     m_panelCarte->Unbind(wxEVT_MOUSEWHEEL, &MainFrame::OnPanelMouseWheel, this);
     m_panelCarte->Unbind(wxEVT_PAINT, &MainFrame::OnPanelPaint, this);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnFichierRecent, this, wxID_FILE1, wxID_FILE9);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnLecturePause, this, m_idLecturePause);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnPrevious, this, m_idPrecedent);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnNext, this, m_idSuivant);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnPremier, this, m_idPremier);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnDernier, this, m_idDernier);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnRechercher, this, m_idRechercher);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnTouteLaFrance, this, m_idTouteLaFrance);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnCarteLisible, this, m_idCarteLisible);
+    this->Unbind(wxEVT_MENU, &MainFrame::OnLegende, this, m_idLegende);
+    for (const int id : m_idVitesses) this->Unbind(wxEVT_MENU, &MainFrame::OnVitesse, this, id);
+    this->Unbind(wxEVT_CHAR_HOOK, &MainFrame::OnToucheFenetre, this);
+    m_panelCarte->Unbind(wxEVT_KEY_DOWN, &MainFrame::OnPanelKeyDown, this);
 }

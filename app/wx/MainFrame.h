@@ -20,10 +20,27 @@ private:
     int m_idAbout = wxID_ANY;
 
 protected:
+    // Articles ajoutés aux menus d'origine.
+    int m_idLecturePause = wxID_ANY;
+    int m_idPremier = wxID_ANY;
+    int m_idDernier = wxID_ANY;
+    int m_idPrecedent = wxID_ANY;
+    int m_idSuivant = wxID_ANY;
+    int m_idRechercher = wxID_ANY;
+    int m_idTouteLaFrance = wxID_ANY;
+    int m_idCarteLisible = wxID_ANY;
+    int m_idLegende = wxID_ANY;
+    // Les six vitesses, dans l'ordre de VITESSES_LECTURE.
+    int m_idVitesses[6] = {wxID_ANY, wxID_ANY, wxID_ANY, wxID_ANY, wxID_ANY, wxID_ANY};
+
+protected:
     wxStatusBar* m_statusBar;
     wxMenuBar* m_menubar;
     wxMenu* m_menuFile;
     wxMenu* m_menuHelp;
+    wxMenu* m_menuRecents;    // Fichier › Fichiers récents
+    wxMenu* m_menuLecture;
+    wxMenu* m_menuAffichage;
     wxButton* m_buttonPlay;
     wxButton* m_buttonPause;
     wxButton* m_buttonMoins;
@@ -66,6 +83,18 @@ protected:
     virtual void OnPanelMotion(wxMouseEvent& event) { event.Skip(); }
     virtual void OnPanelMouseWheel(wxMouseEvent& event) { event.Skip(); }
     virtual void OnPanelPaint(wxPaintEvent& event) { event.Skip(); }
+    // Commandes ajoutées : fichiers récents, lecture, recherche, affichage, clavier.
+    virtual void OnFichierRecent(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnLecturePause(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnPremier(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnDernier(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnRechercher(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnTouteLaFrance(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnCarteLisible(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnLegende(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnVitesse(wxCommandEvent& event) { event.Skip(); }
+    virtual void OnToucheFenetre(wxKeyEvent& event) { event.Skip(); }
+    virtual void OnPanelKeyDown(wxKeyEvent& event) { event.Skip(); }
 
 public:
     MainFrame(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = wxT("Kavrel"),

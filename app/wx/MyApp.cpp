@@ -1,14 +1,27 @@
-// L'application : enregistre les lecteurs d'images et ouvre la fenêtre principale.
+// L'application : langue de la fenêtre, configuration de l'utilisateur,
+// lecteurs d'images, puis la fenêtre principale et le fichier demandé sur la
+// ligne de commande.
 #include <wx/app.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/stdpaths.h>
 
+#include "app/wx/LigneDeCommande.h"
 #include "app/wx/OptionsFenetre.h"
 #include "app/wx/OrvanelMainFrame.h"
+#include "app/wx/Traduction.h"
 #include "geo/DossierDonnees.h"
 
 class MyApp : public wxApp {
 public:
     bool OnInit() override;
+    void OnInitCmdLine(wxCmdLineParser& analyseur) override;
+    bool OnCmdLineParsed(wxCmdLineParser& analyseur) override;
+
+private:
+    wxString m_fichier;
 };
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
@@ -20,11 +33,35 @@ int main(int argc, char** argv)
     return wxEntry(argc, argv);
 }
 
+void MyApp::OnInitCmdLine(wxCmdLineParser& analyseur)
+{
+    wxApp::OnInitCmdLine(analyseur);
+    DecrireLigneDeCommande(analyseur);
+}
+
+bool MyApp::OnCmdLineParsed(wxCmdLineParser& analyseur)
+{
+    m_fichier = FichierDemande(analyseur);
+    return wxApp::OnCmdLineParsed(analyseur);
+}
+
 bool MyApp::OnInit()
 {
+    // La langue d'abord : l'aide de la ligne de commande est déjà traduite.
+    SetAppName(wxT("kavrel"));
+    InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
+    // Réglages dans $XDG_CONFIG_HOME/kavrel/kavrel.conf (~/.config par défaut).
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, wxEmptyString, wxEmptyString,
+                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
     OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
     fenetre->Show(true);
+    // Le fichier se charge une fois la fenêtre montrée et peinte.
+    if (!m_fichier.empty()) {
+        const wxString fichier = m_fichier;
+        fenetre->CallAfter([fenetre, fichier] { fenetre->OuvrirFichier(fichier); });
+    }
     return true;
 }

@@ -8,10 +8,11 @@
 #include "records/Encodage.h"
 
 const char* const TEXTE_AIDE_FENETRE =
-    "Usage : kavrel [OPTIONS]\n"
+    "Usage : kavrel [OPTIONS] [FICHIER.ged]\n"
     "\n"
-    "Ouvre la fenêtre de Kavrel : une généalogie GEDCOM chargée par le menu\n"
-    "File › Load est jouée comme un film sur la carte de France.\n"
+    "Ouvre la fenêtre de Kavrel : une généalogie GEDCOM, donnée sur la ligne de\n"
+    "commande ou chargée par le menu Fichier › Ouvrir, est jouée comme un film\n"
+    "sur la carte de France.\n"
     "\n"
     "Options :\n"
     "  --version     la version du programme et sa licence\n"

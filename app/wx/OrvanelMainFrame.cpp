@@ -4,19 +4,26 @@
 
 #include <algorithm>
 
+#include <wx/config.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/slider.h>
 
 #include "app/logic/Carte.h"
 #include "app/logic/Lecture.h"
+#include "app/logic/Navigation.h"
 #include "app/logic/TextesLogique.h"
 #include "app/logic/Version.h"
+#include "app/logic/VitesseLecture.h"
+#include "app/wx/DialogueRecherche.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
+#include "app/wx/Traduction.h"
 #include "records/FichierTexte.h"
 
 namespace {
@@ -37,6 +44,13 @@ void ElargirPourTexte(wxTextCtrl* champ, const wxString& modele)
     const wxSize minimum = champ->GetMinSize();
     if (largeur > minimum.GetWidth()) champ->SetMinSize(wxSize(largeur, minimum.GetHeight()));
 }
+
+// Clés de la configuration de l'utilisateur.
+const wxString CLE_DERNIER_DOSSIER = wxT("/Fichiers/DernierDossier");
+const wxString CLE_RECENTS = wxT("/Fichiers/Recents");
+const wxString CLE_CARTE_LISIBLE = wxT("/Affichage/CarteLisible");
+const wxString CLE_LEGENDE = wxT("/Affichage/Legende");
+const wxString CLE_VITESSE = wxT("/Affichage/Vitesse");
 
 }  // namespace
 
@@ -74,6 +88,17 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     m_panelCarte->SetFocus();
     m_glisser = false;
 
+    // Les réglages de l'utilisateur : fichiers récents et menu « Affichage ».
+    wxConfigBase& config = Configuration();
+    m_historique.UseMenu(m_menuRecents);
+    config.SetPath(CLE_RECENTS);
+    m_historique.Load(config);
+    config.SetPath(wxT("/"));
+    m_menubar->Check(m_idCarteLisible, config.ReadBool(CLE_CARTE_LISIBLE, false));
+    m_menubar->Check(m_idLegende, config.ReadBool(CLE_LEGENDE, true));
+    m_indiceVitesse = ::IndiceVitesse(config.ReadDouble(CLE_VITESSE, VITESSES_LECTURE[INDICE_VITESSE_ORIGINE]));
+    m_menubar->Check(m_idVitesses[m_indiceVitesse], true);
+
     // La fenêtre s'ouvre d'abord ; le message vient ensuite. Il dit aussi les
     // lignes mal formées que la lecture des fichiers a écartées.
     std::string texte = manquants.empty() ? std::string() : TexteDonneesManquantes(manquants);
@@ -87,12 +112,35 @@ OrvanelMainFrame::~OrvanelMainFrame()
     ArreterLecture();
 }
 
+wxConfigBase& OrvanelMainFrame::Configuration() const
+{
+    return *wxConfigBase::Get();
+}
+
+bool OrvanelMainFrame::CarteLisible() const
+{
+    return m_menubar->IsChecked(m_idCarteLisible);
+}
+
+bool OrvanelMainFrame::Legende() const
+{
+    return m_menubar->IsChecked(m_idLegende);
+}
+
 wxString OrvanelMainFrame::ChoisirFichier()
 {
-    wxFileDialog dialogue(this, wxT("Choose ged file"), wxEmptyString, wxEmptyString,
-                          wxT("Fichier GEDCOM (*.ged)|*.ged||"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const wxString dossier = Configuration().Read(CLE_DERNIER_DOSSIER, wxEmptyString);
+    wxFileDialog dialogue(this, Tr("Choose ged file"), wxDirExists(dossier) ? dossier : wxString(), wxEmptyString,
+                          Tr("Fichier GEDCOM (*.ged)|*.ged||"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() != wxID_OK) return wxEmptyString;
     return dialogue.GetPath();
+}
+
+int OrvanelMainFrame::ChoisirPersonne()
+{
+    DialogueRecherche dialogue(this, *this);
+    if (dialogue.ShowModal() != wxID_OK) return -1;
+    return dialogue.PersonneChoisie();
 }
 
 void OrvanelMainFrame::AfficherEvenement()
@@ -139,17 +187,55 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
     ArreterLecture();
     const wxString chemin = ChoisirFichier();
     if (chemin.empty()) return;
+    OuvrirFichier(chemin);
+}
 
+bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
+{
+    ArreterLecture();
+    const wxString chemin = wxFileName(cheminDonne).GetAbsolutePath();
     m_chargementEnCours = true;
+    // La fenêtre se redessine avant la lecture : le dialogue refermé ne
+    // laisse pas son fantôme sur les contrôles pendant qu'elle dure.
     DessinerCarte();
+    Refresh();
+    Update();
     const CResultatChargement resultat = ChargerFichier(std::string(chemin.fn_str()));
     m_chargementEnCours = false;
-    if (resultat.issue == IssueChargement::Termine) {
+    const bool charge = resultat.issue == IssueChargement::Termine;
+    if (charge) {
         m_sliderAnnee->SetRange(resultat.anneeMin, resultat.anneeMax);
         EcrireAffichage(DebuterLecture(*this));
-        SetTitle(chemin);
+        SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
+        m_historique.AddFileToHistory(chemin);
+        wxConfigBase& config = Configuration();
+        config.Write(CLE_DERNIER_DOSSIER, wxFileName(chemin).GetPath());
+        config.SetPath(CLE_RECENTS);
+        m_historique.Save(config);
+        config.SetPath(wxT("/"));
+        config.Flush();
     }
     DessinerCarte();
+    return charge;
+}
+
+void OrvanelMainFrame::OnFichierRecent(wxCommandEvent& event)
+{
+    const int n = event.GetId() - wxID_FILE1;
+    if (n < 0 || n >= static_cast<int>(m_historique.GetCount())) return;
+    const wxString chemin = m_historique.GetHistoryFile(n);
+    if (!wxFileExists(chemin)) {
+        // Déplacé ou effacé depuis : il quitte la liste.
+        m_historique.RemoveFileFromHistory(n);
+        wxConfigBase& config = Configuration();
+        config.SetPath(CLE_RECENTS);
+        m_historique.Save(config);
+        config.SetPath(wxT("/"));
+        const std::string texte = std::string(chemin.mb_str(wxCSConv(wxFONTENCODING_CP1252)));
+        m_retour->Message(TITRE_MESSAGE, "Ce fichier n'existe plus :\n" + texte, IconeMessage::Aucune);
+        return;
+    }
+    OuvrirFichier(chemin);
 }
 
 void OrvanelMainFrame::OnExit(wxCommandEvent& event)
@@ -160,21 +246,124 @@ void OrvanelMainFrame::OnExit(wxCommandEvent& event)
 
 void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), wxT("About"), wxOK | wxCENTRE,
+    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), Tr("About"), wxOK | wxCENTRE,
                  nullptr);
 }
 
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)
 {
+    Jouer();
+    event.Skip();
+}
+
+void OrvanelMainFrame::Jouer()
+{
     // Un second « Play » relance la période sans lier une seconde fois : la
     // lecture n'accélère jamais.
-    if (!m_chargementEnCours) {
-        if (!m_minuteurLie) {
-            m_timer.Bind(wxEVT_TIMER, &OrvanelMainFrame::OnTimer, this);
-            m_minuteurLie = true;
-        }
-        m_timer.Start(1000, wxTIMER_CONTINUOUS);
+    if (m_chargementEnCours) return;
+    if (!m_minuteurLie) {
+        m_timer.Bind(wxEVT_TIMER, &OrvanelMainFrame::OnTimer, this);
+        m_minuteurLie = true;
     }
+    m_timer.Start(IntervalleLecture(m_indiceVitesse), wxTIMER_CONTINUOUS);
+}
+
+void OrvanelMainFrame::OnLecturePause(wxCommandEvent&)
+{
+    if (m_timer.IsRunning())
+        ArreterLecture();
+    else
+        Jouer();
+}
+
+void OrvanelMainFrame::OnPremier(wxCommandEvent&)
+{
+    if (!m_chargementEnCours && AllerAuPremier(*this)) AfficherEvenement();
+}
+
+void OrvanelMainFrame::OnDernier(wxCommandEvent&)
+{
+    if (!m_chargementEnCours && AllerAuDernier(*this)) AfficherEvenement();
+}
+
+void OrvanelMainFrame::OnRechercher(wxCommandEvent&)
+{
+    if (m_chargementEnCours) return;
+    if (!EstAllouee() || m_NbIndividus <= 0) {
+        m_retour->Message(TITRE_MESSAGE, "Aucune g\xE9n\xE9" "alogie n'est charg\xE9" "e.", IconeMessage::Aucune);
+        return;
+    }
+    const int personne = ChoisirPersonne();
+    if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();
+}
+
+void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)
+{
+    // La vue du démarrage.
+    m_zoom = 0.5;
+    m_decalageX = m_decalageY = 0;
+    DessinerCarte();
+}
+
+void OrvanelMainFrame::OnCarteLisible(wxCommandEvent& event)
+{
+    // L'événement porte le nouvel état de l'article coché.
+    m_menubar->Check(m_idCarteLisible, event.IsChecked());
+    Configuration().Write(CLE_CARTE_LISIBLE, CarteLisible());
+    Configuration().Flush();
+    DessinerCarte();
+}
+
+void OrvanelMainFrame::OnLegende(wxCommandEvent& event)
+{
+    m_menubar->Check(m_idLegende, event.IsChecked());
+    Configuration().Write(CLE_LEGENDE, Legende());
+    Configuration().Flush();
+    DessinerCarte();
+}
+
+void OrvanelMainFrame::OnVitesse(wxCommandEvent& event)
+{
+    for (int k = 0; k < NB_VITESSES_LECTURE; ++k)
+        if (m_idVitesses[k] == event.GetId()) m_indiceVitesse = k;
+    m_menubar->Check(m_idVitesses[m_indiceVitesse], true);
+    Configuration().Write(CLE_VITESSE, VITESSES_LECTURE[m_indiceVitesse]);
+    Configuration().Flush();
+    // Pendant la lecture, la nouvelle période vaut dès maintenant.
+    if (m_timer.IsRunning()) m_timer.Start(IntervalleLecture(m_indiceVitesse), wxTIMER_CONTINUOUS);
+}
+
+void OrvanelMainFrame::OnToucheFenetre(wxKeyEvent& event)
+{
+    // Les touches seules valent partout sauf dans un champ ou une réglette,
+    // qui gardent leurs touches d'édition.
+    const wxWindow* focus = wxWindow::FindFocus();
+    const bool edition = dynamic_cast<const wxTextCtrl*>(focus) != nullptr ||
+                         dynamic_cast<const wxSlider*>(focus) != nullptr;
+    if (!edition && !event.HasAnyModifiers()) {
+        wxCommandEvent commande;
+        switch (event.GetKeyCode()) {
+        case 'P':
+            OnLecturePause(commande);
+            return;
+        case WXK_HOME:
+            OnPremier(commande);
+            return;
+        case WXK_END:
+            OnDernier(commande);
+            return;
+        default:
+            break;
+        }
+    }
+    event.Skip();
+}
+
+void OrvanelMainFrame::OnPanelKeyDown(wxKeyEvent& event)
+{
+    // Sur la carte, les flèches gauche et droite font « - » et « + ».
+    if (!event.HasAnyModifiers() && event.GetKeyCode() == WXK_LEFT) return Precedent();
+    if (!event.HasAnyModifiers() && event.GetKeyCode() == WXK_RIGHT) return Suivant();
     event.Skip();
 }
 
@@ -204,17 +393,27 @@ void OrvanelMainFrame::OnTimer(wxTimerEvent& event)
 
 void OrvanelMainFrame::OnPrevious(wxCommandEvent& event)
 {
-    if (!m_chargementEnCours && ReculerPosition(*this)) AfficherEvenement();
+    Precedent();
     event.Skip();
 }
 
 void OrvanelMainFrame::OnNext(wxCommandEvent& event)
 {
+    Suivant();
+    event.Skip();
+}
+
+void OrvanelMainFrame::Precedent()
+{
+    if (!m_chargementEnCours && ReculerPosition(*this)) AfficherEvenement();
+}
+
+void OrvanelMainFrame::Suivant()
+{
     if (!m_chargementEnCours) {
         AvancerPosition(*this);
         AfficherEvenement();
     }
-    event.Skip();
 }
 
 void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
@@ -305,6 +504,8 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     options.departements = m_checkNomDepartements->IsChecked();
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
+    options.lisible = CarteLisible();
+    options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     event.Skip();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <wx/bitmap.h>
+#include <wx/filehistory.h>
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
@@ -22,6 +23,8 @@ struct CPortsFenetre {
     explicit CPortsFenetre(wxFrame* fenetre) : m_retourFenetre(fenetre) {}
 };
 
+class wxConfigBase;
+
 class OrvanelMainFrame : public MainFrame, private CPortsFenetre, public CSessionKavrel {
 public:
     // dossierDonnees : le dossier des fichiers du répertoire géographique et de
@@ -35,6 +38,14 @@ public:
     void AfficherEvenement();
     // Redessine toute la carte (au prochain dessin du panneau).
     void DessinerCarte();
+    // Charge le fichier GEDCOM donné (menu, fichiers récents, ligne de
+    // commande) ; rend vrai quand il est chargé.
+    bool OuvrirFichier(const wxString& chemin);
+
+    // Réglages du menu « Affichage », gardés dans la configuration.
+    bool CarteLisible() const;
+    bool Legende() const;
+    int IndiceVitesse() const { return m_indiceVitesse; }
 
     wxTimer m_timer;
     wxBitmap m_bitmapCroix;
@@ -45,10 +56,15 @@ public:
     // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
     // par leurs masques gardés.
     wxBitmap m_tamponCarte;
+    // Fichier › Fichiers récents, gardés dans la configuration.
+    wxFileHistory m_historique;
 
 protected:
-    // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce.
+    // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce. Le
+    // dialogue s'ouvre dans le dossier du dernier fichier ouvert.
     virtual wxString ChoisirFichier();
+    // La personne choisie dans le dialogue de recherche, ou −1.
+    virtual int ChoisirPersonne();
 
     void OnLoad(wxCommandEvent& event) override;
     void OnExit(wxCommandEvent& event) override;
@@ -71,9 +87,26 @@ protected:
     void OnPanelMouseWheel(wxMouseEvent& event) override;
     void OnPanelPaint(wxPaintEvent& event) override;
     void OnTimer(wxTimerEvent& event);
+    void OnFichierRecent(wxCommandEvent& event) override;
+    void OnLecturePause(wxCommandEvent& event) override;
+    void OnPremier(wxCommandEvent& event) override;
+    void OnDernier(wxCommandEvent& event) override;
+    void OnRechercher(wxCommandEvent& event) override;
+    void OnTouteLaFrance(wxCommandEvent& event) override;
+    void OnCarteLisible(wxCommandEvent& event) override;
+    void OnLegende(wxCommandEvent& event) override;
+    void OnVitesse(wxCommandEvent& event) override;
+    void OnToucheFenetre(wxKeyEvent& event) override;
+    void OnPanelKeyDown(wxKeyEvent& event) override;
 
     // Arrête le minuteur et retire sa liaison.
     void ArreterLecture();
+    // Lance le minuteur à la période de la vitesse choisie.
+    void Jouer();
+    void Precedent();
+    void Suivant();
+    // La configuration de l'utilisateur (celle de l'application).
+    wxConfigBase& Configuration() const;
     void EcrireAffichage(const CAffichageEvenement& affichage);
     void PlacerCurseurs(int jour, int mois, int annee);
 
@@ -83,4 +116,5 @@ protected:
     bool m_chargementEnCours = false;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
+    int m_indiceVitesse;  // dans VITESSES_LECTURE
 };

@@ -31,5 +31,7 @@ void RetourFenetre::Occupe(bool occupe)
 void RetourFenetre::Message(const std::string& titre, const std::string& texte, IconeMessage icone)
 {
     const long style = wxOK | wxCENTRE | (icone == IconeMessage::Information ? wxICON_INFORMATION : wxICON_NONE);
+    // Le sablier s'efface pendant que la boîte attend l'utilisateur.
+    wxBusyCursorSuspender sansSablier;
     wxMessageBox(DepuisCp1252(texte), DepuisCp1252(titre), style, m_fenetre);
 }

@@ -63,6 +63,7 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
                                Couleur remplissage)
 {
     if (nb < 3) return;
+    if (m_traitFin && echelle != 1.0) return PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage);
     m_points.resize(nb);
     for (int i = 0; i < nb; ++i) m_points[i] = wxPoint(points[i].x, points[i].y);
     // Les contours sont en unités de carte : l'échelle et l'origine du contexte
@@ -84,6 +85,41 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
         m_dc.SetPen(*wxBLACK_PEN);
         m_crayon = Crayon::Noir;
     }
+    m_dc.DrawPolygon(nb, m_points.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                                       Couleur remplissage)
+{
+    // Les points sont portés à l'écran ici, en pixels non arrondis : le trait
+    // garde un pixel de large à tout zoom, lissé par le contexte graphique.
+    RepereEcran();
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    if (gc != nullptr) {
+        wxGraphicsPath chemin = gc->CreatePath();
+        chemin.MoveToPoint(echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
+        for (int i = 1; i < nb; ++i)
+            chemin.AddLineToPoint(echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
+        chemin.CloseSubpath();
+        const wxAntialiasMode lissage = gc->GetAntialiasMode();
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        gc->SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
+        gc->SetPen(wxPen(wxColour(70, 70, 70), 1));
+        gc->DrawPath(chemin, wxODDEVEN_RULE);
+        gc->SetAntialiasMode(lissage);
+        // Le contexte graphique a changé de brosse et de crayon derrière le DC.
+        m_brosseChoisie = false;
+        m_crayon = Crayon::Inconnu;
+        return;
+    }
+    m_points.resize(nb);
+    for (int i = 0; i < nb; ++i)
+        m_points[i] = wxPoint(static_cast<int>(echelle * (points[i].x - origineX)),
+                              static_cast<int>(echelle * (points[i].y - origineY)));
+    m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
+    m_dc.SetPen(wxPen(wxColour(70, 70, 70), 1));
+    m_brosseChoisie = false;
+    m_crayon = Crayon::Inconnu;
     m_dc.DrawPolygon(nb, m_points.data(), 0, 0, wxODDEVEN_RULE);
 }
 
@@ -137,7 +173,7 @@ bool SurfaceDessinWx::DebutContours(double echelle, int origineX, int origineY)
 {
     // Seul un contexte mémoire (le tampon du panneau) se relit pour garder l'image.
     if (m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return false;
-    if (m_fondCarte->Correspond(echelle, origineX, origineY, m_dc.GetSize())) {
+    if (m_fondCarte->Correspond(echelle, origineX, origineY, m_dc.GetSize(), m_traitFin)) {
         RepereEcran();
         m_dc.DrawBitmap(m_fondCarte->image, 0, 0, false);
         return true;
@@ -164,4 +200,23 @@ void SurfaceDessinWx::FinContours()
     m_fondCarte->echelle = m_echelleFond;
     m_fondCarte->origineX = m_origineFondX;
     m_fondCarte->origineY = m_origineFondY;
+    m_fondCarte->traitFin = m_traitFin;
+}
+
+TailleTexte SurfaceDessinWx::MesurerTexte(const std::string& texte, int taillePoints) const
+{
+    if (taillePoints < 1 || texte.empty()) return {};
+    int largeur = 0, hauteur = 0;
+    if (m_cairo != nullptr) {
+        m_cache->Mesurer(m_cairo, texte, taillePoints, largeur, hauteur);
+        return {largeur, hauteur};
+    }
+    const wxFont police(taillePoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    m_dc.GetTextExtent(DepuisCp1252(texte), &largeur, &hauteur, nullptr, nullptr, &police);
+    return {largeur, hauteur};
+}
+
+void SurfaceDessinWx::TraitContoursFin(bool fin)
+{
+    m_traitFin = fin;
 }

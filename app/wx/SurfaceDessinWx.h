@@ -33,17 +33,22 @@ public:
     void FinContours() override;
     int Largeur() const override;
     int Hauteur() const override;
+    TailleTexte MesurerTexte(const std::string& texte, int taillePoints) const override;
+    void TraitContoursFin(bool fin) override;
 
 private:
     // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone
     // l'a laissé dans le repère des contours.
     void RepereEcran();
+    void PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                          Couleur remplissage);
 
     wxDC& m_dc;
     wxColour m_fond;
     const wxBitmap& m_repere;
     CCacheTextes* m_cache;
     CFondCarte* m_fondCarte;
+    bool m_traitFin = false;      // contours d'un pixel lissé, quel que soit le zoom
     bool m_fondEnCours = false;  // les contours se tracent : l'image sera gardée à la fin
     double m_echelleFond = 0;
     int m_origineFondX = 0, m_origineFondY = 0;

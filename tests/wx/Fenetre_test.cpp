@@ -8,12 +8,21 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/config.h>
 #include <wx/evtloop.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/utils.h>
 
+#include "app/logic/VitesseLecture.h"
+#include "app/wx/DialogueRecherche.h"
+#include "app/wx/LigneDeCommande.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/TextesFenetre.h"
+#include "app/wx/Traduction.h"
 #include "support/RetourEnregistreur.h"
 
 namespace {
@@ -36,6 +45,7 @@ public:
 class FenetreEssai : public OrvanelMainFrame {
 public:
     wxString fichierChoisi;  // vide : l'utilisateur renonce
+    int personneChoisie = -1;  // la réponse du dialogue de recherche
 
     FenetreEssai(const std::string& dossierDonnees, Retour& retour, const Horloge& horloge)
         : OrvanelMainFrame(nullptr, dossierDonnees, &retour, &horloge)
@@ -56,9 +66,16 @@ public:
     using OrvanelMainFrame::m_textLieu;
     using OrvanelMainFrame::m_textNbIndividus;
     using OrvanelMainFrame::m_textNumEvent;
+    using OrvanelMainFrame::m_staticEvenementNo;
+    using OrvanelMainFrame::m_checkIndividusIsoles;
+    using OrvanelMainFrame::m_checkNomDepartements;
+    using OrvanelMainFrame::m_historique;
+    using OrvanelMainFrame::m_idVitesses;
+    using OrvanelMainFrame::m_idLecturePause;
 
 protected:
     wxString ChoisirFichier() override { return fichierChoisi; }
+    int ChoisirPersonne() override { return personneChoisie; }
 };
 
 void Traiter()
@@ -83,10 +100,13 @@ std::string Population(FenetreEssai& f)
 
 void Menu(FenetreEssai& f, const char* menu, const char* article)
 {
-    const int id = f.GetMenuBar()->FindMenuItem(menu, article);
+    const int id = f.GetMenuBar()->FindMenuItem(wxString::FromUTF8(menu), wxString::FromUTF8(article));
     ASSERT_NE(id, wxNOT_FOUND) << menu << " / " << article;
     wxCommandEvent ev(wxEVT_MENU, id);
     ev.SetEventObject(&f);
+    // Un article à cocher change d'état sous le clic : l'événement porte le nouveau.
+    const wxMenuItem* item = f.GetMenuBar()->FindItem(id);
+    if (item != nullptr && item->IsCheckable()) ev.SetInt(item->IsChecked() ? 0 : 1);
     f.ProcessWindowEvent(ev);
 }
 
@@ -165,6 +185,8 @@ protected:
         fs::create_directories(dossier);
         fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "famille_quimper.ged", dossier / "famille_quimper.ged");
         fichier = wxString((dossier / "famille_quimper.ged").string());
+        // Chaque test part d'une configuration vide (réglages par défaut).
+        wxConfigBase::Get()->DeleteAll();
         f = new FenetreEssai(KAVREL_DONNEES, retour, horloge);
         f->Show();
         Traiter();
@@ -195,11 +217,30 @@ protected:
 const char* const QUIMPER = "Quimper,29232,Finistère,Bretagne,France";
 const char* const BREST = "Brest,29019,Finistère,Bretagne,France";
 // Les prénoms gardent l'espace qui précède la barre oblique du nom GEDCOM.
-const CEcran NAISSANCE_JEAN{"0", "12/03/1820", QUIMPER, "Naissance de Jean  LE BIHAN", 12, 3, 1820, "1"};
-const CEcran NAISSANCE_HELENE{"1", "03/07/1825", BREST, "Naissance de Hélène  GUÉGUEN", 3, 7, 1825, "2"};
-const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean  LE BIHAN et Hélène  GUÉGUEN", 15, 5, 1845, "2"};
-const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann  LE BIHAN", 2, 4, 1847, "3"};
-const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance de Anne  LE BIHAN", 30, 11, 1850, "4"};
+const CEcran NAISSANCE_JEAN{"0", "12/03/1820", QUIMPER, "Naissance de Jean LE BIHAN", 12, 3, 1820, "1"};
+const CEcran NAISSANCE_HELENE{"1", "03/07/1825", BREST, "Naissance d'Hélène GUÉGUEN", 3, 7, 1825, "2"};
+const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean LE BIHAN et Hélène GUÉGUEN", 15, 5, 1845, "2"};
+const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann LE BIHAN", 2, 4, 1847, "3"};
+const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance d'Anne LE BIHAN", 30, 11, 1850, "4"};
+
+// Un geste de l'utilisateur, l'écran et la position de lecture qu'il donne.
+struct Etape {
+    const char* geste;
+    std::function<void()> faire;
+    CEcran ecran;
+    int position;
+};
+
+// Fait chaque geste dans l'ordre et vérifie l'écran qui suit.
+void Parcourir(FenetreEssai& f, const std::vector<Etape>& etapes)
+{
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(e.geste);
+        e.faire();
+        EXPECT_EQ(Ecran(f), e.ecran);
+        EXPECT_EQ(f.m_evenementCourant, e.position);
+    }
+}
 
 TEST_F(Fenetre, AvantToutChargement)
 {
@@ -214,19 +255,14 @@ TEST_F(Fenetre, AvantToutChargement)
 TEST_F(Fenetre, ChargementBoutonsEtReglettes)
 {
     Charger();
-    EXPECT_EQ(Utf8(f->GetTitle()), Utf8(fichier));
+    // Le nom du fichier, sans son chemin, puis « — Kavrel ».
+    EXPECT_EQ(Utf8(f->GetTitle()), "famille_quimper.ged — Kavrel");
     EXPECT_EQ(f->m_sliderAnnee->GetMin(), 1820);
     EXPECT_EQ(f->m_sliderAnnee->GetMax(), 1920);  // décès d'Anne, le dernier événement passé
     EXPECT_EQ(f->m_evenementCourant, 1);
     EXPECT_EQ(Ecran(*f), NAISSANCE_JEAN);
 
-    struct Etape {
-        const char* geste;
-        std::function<void()> faire;
-        CEcran ecran;
-        int position;
-    };
-    const Etape etapes[] = {
+    Parcourir(*f, {
         {"+", [&] { Bouton(f->m_buttonPlus); }, UNION, 2},
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_HELENE, 1},
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_JEAN, 0},
@@ -236,13 +272,7 @@ TEST_F(Fenetre, ChargementBoutonsEtReglettes)
         {"+", [&] { Bouton(f->m_buttonPlus); }, NAISSANCE_ANNE, 4},
         // Après le dernier événement : retour au premier.
         {"31/12/1920", [&] { Reglettes(*f, 31, 12, 1920); }, NAISSANCE_JEAN, 0},
-    };
-    for (const Etape& e : etapes) {
-        SCOPED_TRACE(e.geste);
-        e.faire();
-        EXPECT_EQ(Ecran(*f), e.ecran);
-        EXPECT_EQ(f->m_evenementCourant, e.position);
-    }
+    });
     EXPECT_EQ(f->m_dateCourante, InstantDe(1820, 3, 12));
 }
 
@@ -259,7 +289,7 @@ TEST_F(Fenetre, RenoncerLaisseLaGenealogieChargee)
     Menu(*f, "File", "Load");
     // La commande arrête la lecture, mais ne touche ni aux tables ni à l'écran.
     EXPECT_FALSE(f->m_timer.IsRunning());
-    EXPECT_EQ(Utf8(f->GetTitle()), Utf8(fichier));
+    EXPECT_EQ(Utf8(f->GetTitle()), "famille_quimper.ged — Kavrel");
     EXPECT_EQ(f->m_NbEvenements, nbEvenements);
     EXPECT_EQ(f->m_evenementCourant, 2);
     EXPECT_EQ(Ecran(*f), UNION);
@@ -350,6 +380,330 @@ TEST(FenetreSansDonnees, SOuvreEtNommeLesFichiersAbsents)
     fs::remove_all(vide);
 }
 
+
+// Le texte d'un article de menu (sans lettre d'accès ni raccourci), ou « ? ».
+std::string ArticleMenu(FenetreEssai& f, int id)
+{
+    const wxMenuItem* article = f.GetMenuBar()->FindItem(id);
+    return article != nullptr ? Utf8(article->GetItemLabelText()) : "?";
+}
+
+std::vector<std::string> TitresMenus(FenetreEssai& f)
+{
+    std::vector<std::string> titres;
+    for (size_t k = 0; k < f.GetMenuBar()->GetMenuCount(); ++k)
+        titres.push_back(Utf8(f.GetMenuBar()->GetMenuLabelText(k)));
+    return titres;
+}
+
+struct CasLangue {
+    const char* nom;
+    const char* lang;
+    std::vector<std::string> menus;
+    const char* charger;
+    const char* quitter;
+    const char* aPropos;
+    const char* lecture;
+    const char* evenementNo;
+    const char* isoles;
+    const char* departements;
+};
+
+class Catalogue : public ::testing::TestWithParam<CasLangue> {
+protected:
+    void TearDown() override
+    {
+        ::setenv("LANG", "C", 1);
+        ::setenv("LC_ALL", "C", 1);
+        InstallerTraductions({wxString::FromUTF8(KAVREL_CATALOGUES)});
+    }
+};
+
+TEST_P(Catalogue, TextesDeLaFenetreSelonLaLangue)
+{
+    const CasLangue& c = GetParam();
+    ::setenv("LANGUAGE", "", 1);
+    ::setenv("LC_ALL", "", 1);
+    ::setenv("LC_MESSAGES", "", 1);
+    ::setenv("LANG", c.lang, 1);
+    InstallerTraductions({wxString::FromUTF8(KAVREL_CATALOGUES)});
+    RetourEnregistre retour;
+    HorlogeFixe horloge{MAINTENANT};
+    auto* f = new FenetreEssai(KAVREL_DONNEES, retour, horloge);
+    EXPECT_EQ(TitresMenus(*f), c.menus);
+    // En français, chaque menu a sa lettre d'accès (Alt+F, Alt+L, Alt+A, Alt+I).
+    if (std::string(c.lang).rfind("fr", 0) == 0)
+        for (size_t k = 0; k < f->GetMenuBar()->GetMenuCount(); ++k)
+            EXPECT_NE(f->GetMenuBar()->GetMenuLabel(k).Find('&'), wxNOT_FOUND) << k;
+    wxMenu* fichier = f->GetMenuBar()->GetMenu(0);
+    EXPECT_EQ(Utf8(fichier->FindItemByPosition(0)->GetItemLabelText()), c.charger);
+    EXPECT_EQ(Utf8(fichier->FindItemByPosition(3)->GetItemLabelText()), c.quitter);
+    wxMenu* aide = f->GetMenuBar()->GetMenu(f->GetMenuBar()->GetMenuCount() - 1);
+    EXPECT_EQ(Utf8(aide->FindItemByPosition(0)->GetItemLabelText()), c.aPropos);
+    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), c.lecture);
+    EXPECT_EQ(Utf8(f->m_staticEvenementNo->GetLabel()), c.evenementNo);
+    EXPECT_EQ(Utf8(f->m_checkIndividusIsoles->GetLabel()), c.isoles);
+    EXPECT_EQ(Utf8(f->m_checkNomDepartements->GetLabel()), c.departements);
+    f->Destroy();
+    Traiter();
+}
+
+// Sous une langue autre que le français, les textes d'origine de la fenêtre ;
+// les menus ajoutés sont en français dans toutes les langues.
+INSTANTIATE_TEST_SUITE_P(
+    Langues, Catalogue,
+    ::testing::Values(CasLangue{"francais", "fr_FR.UTF-8",
+                                {"Fichier", "Lecture", "Affichage", "Aide"},
+                                "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
+                                "Individus isolés", "Noms des départements"},
+                      CasLangue{"francais_belge_sans_codage", "fr_BE",
+                                {"Fichier", "Lecture", "Affichage", "Aide"},
+                                "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
+                                "Individus isolés", "Noms des départements"},
+                      CasLangue{"c", "C", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit", "About", "Play",
+                                "Evenement No", "Individus isoles", "Nom des departements"},
+                      CasLangue{"anglais", "en_GB.UTF-8", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit",
+                                "About", "Play", "Evenement No", "Individus isoles", "Nom des departements"}),
+    [](const ::testing::TestParamInfo<CasLangue>& i) { return std::string(i.param.nom); });
+
+TEST(LigneDeCommande, LeFichierDonneEnCheminAbsolu)
+{
+    struct Cas {
+        std::vector<const char*> arguments;
+        wxString attendu;
+    };
+    const wxString ici = wxGetCwd();
+    const Cas cas[] = {
+        {{"kavrel"}, wxString()},
+        {{"kavrel", "/tmp/arbre.ged"}, wxT("/tmp/arbre.ged")},
+        {{"kavrel", "arbre.ged"}, wxFileName(ici, wxT("arbre.ged")).GetFullPath()},
+    };
+    for (const Cas& c : cas) {
+        wxCmdLineParser analyseur(static_cast<int>(c.arguments.size()), const_cast<char**>(c.arguments.data()));
+        DecrireLigneDeCommande(analyseur);
+        ASSERT_EQ(analyseur.Parse(false), 0);
+        EXPECT_EQ(FichierDemande(analyseur), c.attendu);
+    }
+    // Deux fichiers : refusé.
+    const char* deux[] = {"kavrel", "a.ged", "b.ged"};
+    wxCmdLineParser analyseur(3, const_cast<char**>(deux));
+    DecrireLigneDeCommande(analyseur);
+    EXPECT_NE(analyseur.Parse(false), 0);
+}
+
+TEST_F(Fenetre, OuvrirUnFichierLeGardeDansLesRecentsEtSonDossier)
+{
+    ASSERT_TRUE(f->OuvrirFichier(fichier));
+    EXPECT_EQ(Utf8(f->GetTitle()), "famille_quimper.ged — Kavrel");
+    EXPECT_EQ(Ecran(*f), NAISSANCE_JEAN);
+    ASSERT_EQ(f->m_historique.GetCount(), 1u);
+    EXPECT_EQ(f->m_historique.GetHistoryFile(0), fichier);
+    EXPECT_EQ(wxConfigBase::Get()->Read(wxT("/Fichiers/DernierDossier"), wxEmptyString), wxString(dossier.string()));
+
+    // Une autre fenêtre (un autre lancement) retrouve la liste ; son premier
+    // article rouvre le fichier.
+    RetourEnregistre retour2;
+    auto* g = new FenetreEssai(KAVREL_DONNEES, retour2, horloge);
+    ASSERT_EQ(g->m_historique.GetCount(), 1u);
+    wxCommandEvent ev(wxEVT_MENU, wxID_FILE1);
+    ev.SetEventObject(g);
+    g->ProcessWindowEvent(ev);
+    EXPECT_EQ(Utf8(g->GetTitle()), "famille_quimper.ged — Kavrel");
+    EXPECT_GT(g->m_NbEvenements, 0);
+
+    // Effacé depuis : un message, et il quitte la liste.
+    fs::remove(dossier / "famille_quimper.ged");
+    g->ProcessWindowEvent(ev);
+    EXPECT_EQ(g->m_historique.GetCount(), 0u);
+    ASSERT_FALSE(retour2.m_messages.empty());
+    EXPECT_NE(retour2.m_messages.back().texte.find("n'existe plus"), std::string::npos);
+    g->Destroy();
+    Traiter();
+}
+
+TEST_F(Fenetre, RaccourcisDesMenus)
+{
+    struct Cas {
+        const char* menu;
+        const char* article;
+        int touche;
+    };
+    for (const Cas c : {Cas{"File", "Load", 'O'}, Cas{"File", "Exit", 'Q'},
+                        Cas{"Lecture", "Rechercher une personne…", 'F'}, Cas{"Affichage", "Toute la France", '0'}}) {
+        SCOPED_TRACE(c.article);
+        const int id = f->GetMenuBar()->FindMenuItem(wxString::FromUTF8(c.menu), wxString::FromUTF8(c.article));
+        ASSERT_NE(id, wxNOT_FOUND);
+        std::unique_ptr<wxAcceleratorEntry> raccourci(f->GetMenuBar()->FindItem(id)->GetAccel());
+        ASSERT_NE(raccourci, nullptr);
+        EXPECT_EQ(raccourci->GetFlags(), wxACCEL_CTRL);
+        EXPECT_EQ(raccourci->GetKeyCode(), c.touche);
+    }
+}
+
+// Une touche pressée dans la fenêtre, telle que wx la présente d'abord au cadre.
+void Touche(FenetreEssai& f, int code, wxWindow* cible = nullptr)
+{
+    wxKeyEvent ev(wxEVT_CHAR_HOOK);
+    ev.m_keyCode = code;
+    ev.SetEventObject(cible != nullptr ? cible : &f);
+    f.ProcessWindowEvent(ev);
+}
+
+void ToucheCarte(FenetreEssai& f, int code)
+{
+    wxKeyEvent ev(wxEVT_KEY_DOWN);
+    ev.m_keyCode = code;
+    ev.SetEventObject(f.m_panelCarte);
+    f.m_panelCarte->ProcessWindowEvent(ev);
+}
+
+TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
+{
+    Charger();
+    f->m_panelCarte->SetFocus();
+    Traiter();
+    Parcourir(*f, {
+        {"fleche droite", [&] { ToucheCarte(*f, WXK_RIGHT); }, UNION, 2},
+        {"fleche gauche", [&] { ToucheCarte(*f, WXK_LEFT); }, NAISSANCE_HELENE, 1},
+        {"debut", [&] { Touche(*f, WXK_HOME); }, NAISSANCE_JEAN, 0},
+    });
+    // Fin : le dernier événement passé et daté, le décès d'Anne en 1920.
+    Touche(*f, WXK_END);
+    EXPECT_EQ(f->m_sliderAnnee->GetValue(), 1920);
+    EXPECT_EQ(Utf8(f->m_textEvenement->GetValue()), "Décès d'Anne LE BIHAN");
+
+    // P lance puis arrête la lecture.
+    Touche(*f, 'P');
+    EXPECT_TRUE(f->m_timer.IsRunning());
+    Touche(*f, 'P');
+    EXPECT_FALSE(f->m_timer.IsRunning());
+    // Dans un champ de texte, P reste une lettre.
+    f->m_textLieu->SetFocus();
+    Traiter();
+    if (wxWindow::FindFocus() == f->m_textLieu) {
+        Touche(*f, 'P', f->m_textLieu);
+        EXPECT_FALSE(f->m_timer.IsRunning());
+    }
+
+    // Ctrl+0 : toute la France, la vue du démarrage.
+    f->m_zoom = 3;
+    f->m_decalageX = 200;
+    Menu(*f, "Affichage", "Toute la France");
+    EXPECT_EQ(f->m_zoom, 0.5);
+    EXPECT_EQ(f->m_decalageX, 0);
+    EXPECT_EQ(f->m_decalageY, 0);
+}
+
+TEST_F(Fenetre, RechercherUnePersonneMontreSaNaissance)
+{
+    // Sans généalogie : un message, pas de dialogue.
+    f->personneChoisie = 0;
+    Menu(*f, "Lecture", "Rechercher une personne…");
+    ASSERT_EQ(retour.m_messages.size(), 1u);
+
+    Charger();
+    // Anne (la quatrième personne du fichier) : sa naissance, position 4.
+    int anne = -1;
+    for (int i = 0; i < f->m_NbIndividus; ++i)
+        if (f->m_individus[i].m_Prenoms.rfind("Anne", 0) == 0) anne = i;
+    ASSERT_GE(anne, 0);
+    f->personneChoisie = anne;
+    Menu(*f, "Lecture", "Rechercher une personne…");
+    EXPECT_EQ(f->m_evenementCourant, 4);
+    EXPECT_EQ(Ecran(*f), NAISSANCE_ANNE);
+}
+
+TEST_F(Fenetre, LeDialogueDeRechercheFiltreAChaqueLettre)
+{
+    Charger();
+    DialogueRecherche dialogue(f, *f);
+    struct Cas {
+        const char* requete;
+        std::vector<std::string> lignes;
+    };
+    const Cas cas[] = {
+        {"anne", {"Anne LE BIHAN (30/11/1850)"}},
+        {"le bihan", {"Jean LE BIHAN (12/03/1820)", "Yann LE BIHAN (02/04/1847)", "Anne LE BIHAN (30/11/1850)"}},
+        {"GUEGUEN", {"Hélène GUÉGUEN (03/07/1825)"}},
+        {"bihan yann", {"Yann LE BIHAN (02/04/1847)"}},
+        {"zzz", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.requete);
+        dialogue.Taper(wxString::FromUTF8(c.requete));
+        std::vector<std::string> lignes;
+        for (unsigned k = 0; k < dialogue.Liste()->GetCount(); ++k) lignes.push_back(Utf8(dialogue.Liste()->GetString(k)));
+        std::sort(lignes.begin(), lignes.end());
+        std::vector<std::string> attendues = c.lignes;
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(lignes, attendues);
+        // La première ligne est choisie d'avance : Entrée suffit.
+        if (!c.lignes.empty()) EXPECT_GE(dialogue.PersonneChoisie(), 0);
+        else EXPECT_EQ(dialogue.PersonneChoisie(), -1);
+    }
+}
+
+TEST_F(Fenetre, LaVitesseChangeLaPeriodeDuMinuteurEtResteChoisie)
+{
+    Charger();
+    Bouton(f->m_buttonPlay);
+    EXPECT_EQ(f->m_timer.GetInterval(), 1000);  // d'origine : un événement par seconde
+    struct Cas {
+        int indice;
+        int periode;
+    };
+    for (const Cas c : {Cas{5, 125}, Cas{0, 4000}, Cas{3, 500}, Cas{4, 250}}) {
+        wxCommandEvent ev(wxEVT_MENU, f->m_idVitesses[c.indice]);
+        ev.SetEventObject(f);
+        f->ProcessWindowEvent(ev);
+        EXPECT_TRUE(f->m_timer.IsRunning());
+        EXPECT_EQ(f->m_timer.GetInterval(), c.periode);
+        EXPECT_TRUE(f->GetMenuBar()->IsChecked(f->m_idVitesses[c.indice]));
+    }
+    Bouton(f->m_buttonPause);
+    Bouton(f->m_buttonPlay);
+    EXPECT_EQ(f->m_timer.GetInterval(), 250);
+    Bouton(f->m_buttonPause);
+
+    // Les choix du menu « Affichage » reviennent au lancement suivant.
+    Menu(*f, "Affichage", "Carte lisible");
+    Menu(*f, "Affichage", "Légende");
+    EXPECT_TRUE(f->CarteLisible());
+    EXPECT_FALSE(f->Legende());
+    RetourEnregistre retour2;
+    auto* g = new FenetreEssai(KAVREL_DONNEES, retour2, horloge);
+    EXPECT_EQ(g->IndiceVitesse(), 4);
+    EXPECT_TRUE(g->CarteLisible());
+    EXPECT_FALSE(g->Legende());
+    g->Destroy();
+    Traiter();
+}
+
+TEST_F(Fenetre, ReglagesParDefautEtValeursAbsurdesDeLaConfiguration)
+{
+    // Configuration vide : carte d'origine, légende, un événement par seconde.
+    EXPECT_FALSE(f->CarteLisible());
+    EXPECT_TRUE(f->Legende());
+    EXPECT_EQ(f->IndiceVitesse(), INDICE_VITESSE_ORIGINE);
+    wxConfigBase::Get()->Write(wxT("/Affichage/Vitesse"), -3.0);
+    RetourEnregistre retour2;
+    auto* g = new FenetreEssai(KAVREL_DONNEES, retour2, horloge);
+    EXPECT_EQ(g->IndiceVitesse(), INDICE_VITESSE_ORIGINE);
+    g->Destroy();
+    Traiter();
+}
+
+TEST_F(Fenetre, CarteLisibleDessineeDansLaFenetre)
+{
+    f->m_dateCourante = InstantDe(1860, 1, 1);
+    Charger();
+    Reglettes(*f, 1, 1, 1860);
+    const std::string ordinaire = Population(*f);
+    Menu(*f, "Affichage", "Carte lisible");
+    // Mêmes comptes sur la carte lisible.
+    EXPECT_EQ(Population(*f), ordinaire);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -358,12 +712,23 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxInitAllImageHandlers();
+    // Les textes sources de la fenêtre (les tests du catalogue changent de
+    // langue eux-mêmes), et une configuration dans un fichier temporaire :
+    // jamais celle de l'utilisateur.
+    ::setenv("LANGUAGE", "", 1);
+    ::setenv("LC_ALL", "C", 1);
+    InstallerTraductions({wxString::FromUTF8(KAVREL_CATALOGUES)});
+    const fs::path configuration = fs::temp_directory_path() / ("kavrel-config-" + std::to_string(::getpid()));
+    wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, wxString(configuration.string()),
+                                       wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
     int resultat = 0;
     {
         wxEventLoop boucle;
         wxEventLoopActivator activation(&boucle);
         resultat = RUN_ALL_TESTS();
     }
+    delete wxConfigBase::Set(nullptr);
+    fs::remove(configuration);
     wxEntryCleanup();
     return resultat;
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Le catalogue des textes de la fenêtre : les textes sources sont ceux de la
+// fenêtre d'origine (« File », « Load », « Evenement No »…) et les textes
+// ajoutés depuis, en français ; le catalogue français (kavrel.mo, fait par
+// msgfmt depuis po/fr.po) les remplace quand la langue de l'utilisateur est
+// le français.
+#include <vector>
+
+#include <wx/string.h>
+
+// Le texte source (UTF-8) traduit dans la langue choisie.
+wxString Tr(const char* texteUtf8);
+
+// Installe le catalogue « kavrel » et celui de wxWidgets pour la langue de
+// l'environnement (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), sans exiger que la
+// locale du système existe. dossiers : les dossiers où chercher
+// <langue>/LC_MESSAGES/kavrel.mo, dans l'ordre.
+void InstallerTraductions(const std::vector<wxString>& dossiers);
+
+// Les dossiers du catalogue pour un programme placé dans dossierProgramme :
+// « locale » à côté de lui (arbre de construction), puis
+// « ../share/locale » (installation).
+std::vector<wxString> DossiersTraductions(const wxString& dossierProgramme);
