@@ -9,6 +9,7 @@
 #include "gedcom/ConversionTextes.h"
 #include "geo/AnalyseSyntaxeLieux.h"
 #include "geo/ResolutionLieux.h"
+#include "geo/ResolutionTolerante.h"
 #include "records/FichierTexte.h"
 
 namespace {
@@ -35,6 +36,19 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 {
     CResultatChargement resultat;
     CChronometre chrono(resultat.durees);
+    // Le fichier est lu en entier avant que les tables ne soient remplacées :
+    // un fichier illisible, ou sans aucun individu, laisse la généalogie chargée.
+    {
+        COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
+        if (!m_gedcom.Ouvrir(chemin, *m_retour)) {
+            resultat.issue = IssueChargement::FichierIllisible;
+            resultat.message = m_gedcom.m_Refus;
+            return resultat;
+        }
+    }
+    if (!m_gedcom.ContientIndividu()) return RefuserSansIndividu(chemin, resultat);
+    chrono.Etape("lecture du fichier");
+
     // Des tables de la pleine capacité, dont le lecteur ne construit que les
     // emplacements qu'il remplit.
     Reserver();
@@ -44,23 +58,31 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 
     {
         COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
-        m_gedcom.Lire(chemin, *this, *m_retour);
+        m_gedcom.LireOuvert(*this, *m_retour);
     }
     m_NbIndividus = m_gedcom.m_NbIndividus;
     m_NbUnions = m_gedcom.m_NbUnions;
     m_NbEvenements = m_gedcom.m_NbEvenements;
     m_NbLieux = m_gedcom.m_NbLieux;
     chrono.Etape("lecture");
+    // Des lignes INDI qu'aucune lecture n'a gardées : les tables sont neuves et vides.
+    if (m_NbIndividus == 0) return RefuserSansIndividu(chemin, resultat);
 
     ConvertirTextes(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux, m_gedcom.m_Utf8);
     chrono.Etape("conversions");
 
     {
         COccupation occupation(*m_retour, TEXTE_ANALYSE_LIEUX);
-        if (!AnalyserSyntaxeLieux()) {
+        // Disposition non reconnue : le fichier est chargé quand même si le
+        // résolveur tolérant y reconnaît au moins une commune ; chaque lieu
+        // passe alors par lui. Un fichier sans aucun lieu français est refusé.
+        if (!AnalyserSyntaxeLieux() && PremierLieuSitue(m_lieux.get(), m_NbLieux, *this) < 0) {
             occupation.Terminer();
             chrono.Etape("analyse des lieux");
-            m_retour->Message(TITRE_MESSAGE, TEXTE_SYNTAXE_LIEUX_INCONNUE, IconeMessage::Aucune);
+            m_retour->Message(TITRE_MESSAGE,
+                              m_NbLieux > 0 ? TexteAucunLieuFrancais(m_lieux.get(), m_NbLieux)
+                                            : std::string(TEXTE_SYNTAXE_LIEUX_INCONNUE),
+                              IconeMessage::Aucune);
             resultat.issue = IssueChargement::SyntaxeLieuxInconnue;
             return resultat;
         }
@@ -94,6 +116,14 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
     return resultat;
 }
 
+CResultatChargement& CSessionKavrel::RefuserSansIndividu(const std::string& chemin, CResultatChargement& resultat)
+{
+    resultat.issue = IssueChargement::AucunIndividu;
+    resultat.message = TEXTE_AUCUN_INDIVIDU_DEBUT + CheminAffiche(chemin) + TEXTE_AUCUN_INDIVIDU_FIN;
+    m_retour->Message(TITRE_MESSAGE, resultat.message, IconeMessage::Aucune);
+    return resultat;
+}
+
 bool CSessionKavrel::AnalyserSyntaxeLieux()
 {
     return ::AnalyserSyntaxeLieux(m_lieux.get(), m_NbLieux, *this);
@@ -102,7 +132,8 @@ bool CSessionKavrel::AnalyserSyntaxeLieux()
 void CSessionKavrel::ResoudreLieux()
 {
     const CResultatResolution r =
-        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"));
+        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"),
+                        CheminDans(m_repertoire, "LieuxEtrangers.txt"));
     if (!r.erreurRapport.empty()) m_retour->Message(TITRE_MESSAGE, r.erreurRapport, IconeMessage::Aucune);
     m_retour->Message(TITRE_ESTIMATION_LIEUX, TexteResolution(r), IconeMessage::Information);
 }

@@ -6,6 +6,7 @@
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -21,6 +22,7 @@
 #include "app/logic/Version.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
 #include "app/wx/Traduction.h"
@@ -73,7 +75,8 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
-    std::vector<std::string> manquants = Charger(dossierDonnees);
+    // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
+    std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
     {
         const std::string cheminCroix = CheminDans(dossierDonnees, "cross.png");
         const wxString chemin(cheminCroix.c_str(), *wxConvFileName);
@@ -164,9 +167,19 @@ void OrvanelMainFrame::ArreterLecture()
 
 void OrvanelMainFrame::PlacerCurseurs(int jour, int mois, int annee)
 {
-    m_sliderJour->SetValue(jour);
-    m_sliderMois->SetValue(mois);
-    m_sliderAnnee->SetValue(annee);
+    // Les valeurs sont retenues avant d'être posées : wxGTK annonce un
+    // changement pendant même SetValue. Chacune est ramenée dans la plage de
+    // sa réglette, comme SetValue le fait.
+    const auto dansPlage = [](const wxSlider* r, int v) { return std::clamp(v, r->GetMin(), r->GetMax()); };
+    m_curseursPoses = {dansPlage(m_sliderJour, jour), dansPlage(m_sliderMois, mois), dansPlage(m_sliderAnnee, annee)};
+    m_sliderJour->SetValue(m_curseursPoses.jour);
+    m_sliderMois->SetValue(m_curseursPoses.mois);
+    m_sliderAnnee->SetValue(m_curseursPoses.annee);
+}
+
+CCurseursDate OrvanelMainFrame::LireCurseurs() const
+{
+    return {m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue()};
 }
 
 void OrvanelMainFrame::EcrireAffichage(const CAffichageEvenement& affichage)
@@ -187,12 +200,15 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
     ArreterLecture();
     const wxString chemin = ChoisirFichier();
     if (chemin.empty()) return;
+    mesure_fenetre::Noter("fin-dialogue");
     OuvrirFichier(chemin);
 }
 
 bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
 {
     ArreterLecture();
+    const double debut = mesure_fenetre::Maintenant();
+    const double dansLesBoites = mesure_fenetre::MillisecondesDansLesBoites();
     const wxString chemin = wxFileName(cheminDonne).GetAbsolutePath();
     m_chargementEnCours = true;
     // La fenêtre se redessine avant la lecture : le dialogue refermé ne
@@ -216,6 +232,14 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
         config.Flush();
     }
     DessinerCarte();
+    if (mesure_fenetre::Active()) {
+        // Le temps de calcul : sans l'attente de l'utilisateur devant les boîtes.
+        for (const CDureeEtape& d : resultat.durees)
+            mesure_fenetre::NoterDuree("etape:" + std::string(DepuisCp1252(d.etape).utf8_str()), d.millisecondes);
+        const double boites = mesure_fenetre::MillisecondesDansLesBoites() - dansLesBoites;
+        mesure_fenetre::NoterDuree("chargement-calcul", mesure_fenetre::Maintenant() - debut - boites);
+        m_mesurerPeinture = true;
+    }
     return charge;
 }
 
@@ -418,9 +442,17 @@ void OrvanelMainFrame::Suivant()
 
 void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
 {
+    // Une valeur posée par le programme n'est pas un geste de l'utilisateur :
+    // sans cette garde, chaque événement montré relançait la recherche depuis
+    // sa propre date et le film reculait d'un événement à chaque fois.
+    const CCurseursDate lus = LireCurseurs();
+    if (lus == m_curseursPoses) {
+        event.Skip();
+        return;
+    }
     ArreterLecture();
     if (!m_chargementEnCours) {
-        AllerALaDate(*this, m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue());
+        AllerALaDate(*this, lus.jour, lus.mois, lus.annee);
         AfficherEvenement();
     }
     event.Skip();
@@ -492,6 +524,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
+    const double debutPeinture = mesure_fenetre::Maintenant();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -508,5 +541,11 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
+    if (m_mesurerPeinture) {
+        const double fin = mesure_fenetre::Maintenant();
+        mesure_fenetre::Noter(m_premierePeinture ? "premiere-peinture" : "peinture");
+        mesure_fenetre::NoterDuree("duree-peinture", fin - debutPeinture);
+        m_premierePeinture = m_mesurerPeinture = false;
+    }
     event.Skip();
 }

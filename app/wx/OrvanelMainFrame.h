@@ -9,9 +9,11 @@
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/Lecture.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/RetourFenetre.h"
 
 struct CAffichageEvenement;
@@ -109,6 +111,8 @@ protected:
     wxConfigBase& Configuration() const;
     void EcrireAffichage(const CAffichageEvenement& affichage);
     void PlacerCurseurs(int jour, int mois, int annee);
+    // Les valeurs que montrent les trois réglettes.
+    CCurseursDate LireCurseurs() const;
 
     // Vrai pendant la commande « Load » : les dessins ne montrent que les
     // contours et la lecture ne joue pas (ses boîtes modales laissent passer
@@ -116,5 +120,13 @@ protected:
     bool m_chargementEnCours = false;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
+    // Mesures (KAVREL_MESURE) : le premier dessin, et le premier après un chargement.
+    bool m_premierePeinture = true;
+    bool m_mesurerPeinture = mesure_fenetre::Active();
     int m_indiceVitesse;  // dans VITESSES_LECTURE
+    // Les dernières valeurs posées sur les réglettes par le programme. wxGTK
+    // annonce parfois après coup une valeur posée par le programme comme un
+    // changement : une annonce qui retrouve ces valeurs n'est pas un geste de
+    // l'utilisateur, et le gestionnaire des réglettes l'ignore.
+    CCurseursDate m_curseursPoses;
 };

@@ -5,12 +5,24 @@
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/TextesFenetre.h"
 
 wxString DepuisCp1252(const std::string& texte)
 {
     static const wxCSConv cp1252(wxFONTENCODING_CP1252);
     return wxString(texte.c_str(), cp1252, texte.size());
+}
+
+wxString TitreMontre(const wxString& titre)
+{
+#ifdef __WXGTK__
+    // wxGTK ne pose pas le titre d'une boîte quand il vaut « Message », le
+    // titre par défaut de wxMessageBox : la barre de titre restait vide. Une
+    // espace insécable invisible à la fin le distingue du titre par défaut.
+    if (titre == wxMessageBoxCaptionStr) return titre + wxUniChar(0x00A0);
+#endif
+    return titre;
 }
 
 void RetourFenetre::Statut(const std::string& texte)
@@ -33,5 +45,8 @@ void RetourFenetre::Message(const std::string& titre, const std::string& texte, 
     const long style = wxOK | wxCENTRE | (icone == IconeMessage::Information ? wxICON_INFORMATION : wxICON_NONE);
     // Le sablier s'efface pendant que la boîte attend l'utilisateur.
     wxBusyCursorSuspender sansSablier;
-    wxMessageBox(DepuisCp1252(texte), DepuisCp1252(titre), style, m_fenetre);
+    mesure_fenetre::Noter("boite");
+    mesure_fenetre::DebutBoite();
+    wxMessageBox(DepuisCp1252(texte), TitreMontre(DepuisCp1252(titre)), style, m_fenetre);
+    mesure_fenetre::FinBoite();
 }
