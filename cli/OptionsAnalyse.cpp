@@ -31,6 +31,9 @@ const char* const TEXTE_AIDE =
     "  --images-par-seconde N   avec --film : cadence de la vidéo (25)\n"
     "  --familles, --enfants, --isoles, --departements\n"
     "                           avec --svg, --png ou --film : coche la case\n"
+    "  --lisible                avec --svg, --png ou --film : carte lisible (étiquettes\n"
+    "                           sans chevauchement, contours fins)\n"
+    "  --legende                avec --svg, --png ou --film : la légende de la carte\n"
     "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte, de 0.05 à 200 (0.5)\n"
     "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte, de -2000 à 3150 km (0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
@@ -159,6 +162,10 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             options.isoles = true;
         } else if (arg == "--departements") {
             options.departements = true;
+        } else if (arg == "--lisible") {
+            options.lisible = true;
+        } else if (arg == "--legende") {
+            options.legende = true;
         } else if (arg == "--zoom") {
             if (!valeur(v)) return false;
             if (!LireReel(v, options.zoom) || !ZoomPermis(options.zoom)) {

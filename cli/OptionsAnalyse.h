@@ -13,6 +13,7 @@ struct COptionsAnalyse {
     std::optional<Instant> carte;        // --carte
     std::string svg;
     bool familles = false, enfants = false, isoles = false, departements = false;
+    bool lisible = false, legende = false;  // carte lisible, légende
     double zoom = 0.5;
     double decalageX = 0, decalageY = 0;
     std::string png;                     // --png, avec --carte

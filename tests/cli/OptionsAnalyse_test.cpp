@@ -93,7 +93,8 @@ TEST(OptionsAnalyse, ErreursDUsage)
 TEST(OptionsAnalyse, OptionsDuFilm)
 {
     const Lecture l = Lire({"--film", "f.webm", "--du", "1850-01-01", "--au", "1850-01-01", "--vitesse", "2.5",
-                            "--taille", "640x360", "--images-par-seconde", "30", "--isoles", "--zoom", "2", "f.ged"});
+                            "--taille", "640x360", "--images-par-seconde", "30", "--isoles", "--zoom", "2",
+                            "--lisible", "--legende", "f.ged"});
     ASSERT_TRUE(l.ok) << l.erreur;
     EXPECT_EQ(l.options.film, "f.webm");
     EXPECT_EQ(*l.options.du, InstantDe(1850, 1, 1));
@@ -103,6 +104,7 @@ TEST(OptionsAnalyse, OptionsDuFilm)
     EXPECT_EQ(*l.options.hauteur, 360);
     EXPECT_EQ(l.options.imagesParSeconde, 30);
     EXPECT_TRUE(l.options.isoles);
+    EXPECT_TRUE(l.options.lisible && l.options.legende);
 }
 
 TEST(OptionsAnalyse, ValeursParDefautDuFilm)
