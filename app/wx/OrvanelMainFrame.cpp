@@ -6,6 +6,7 @@
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -73,6 +74,9 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
+
+    m_dossierDonnees = dossierDonnees;
+    AjouterMenusExport();
 
     // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
     std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
@@ -166,9 +170,19 @@ void OrvanelMainFrame::ArreterLecture()
 
 void OrvanelMainFrame::PlacerCurseurs(int jour, int mois, int annee)
 {
-    m_sliderJour->SetValue(jour);
-    m_sliderMois->SetValue(mois);
-    m_sliderAnnee->SetValue(annee);
+    // Les valeurs sont retenues avant d'être posées : wxGTK annonce un
+    // changement pendant même SetValue. Chacune est ramenée dans la plage de
+    // sa réglette, comme SetValue le fait.
+    const auto dansPlage = [](const wxSlider* r, int v) { return std::clamp(v, r->GetMin(), r->GetMax()); };
+    m_curseursPoses = {dansPlage(m_sliderJour, jour), dansPlage(m_sliderMois, mois), dansPlage(m_sliderAnnee, annee)};
+    m_sliderJour->SetValue(m_curseursPoses.jour);
+    m_sliderMois->SetValue(m_curseursPoses.mois);
+    m_sliderAnnee->SetValue(m_curseursPoses.annee);
+}
+
+CCurseursDate OrvanelMainFrame::LireCurseurs() const
+{
+    return {m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue()};
 }
 
 void OrvanelMainFrame::EcrireAffichage(const CAffichageEvenement& affichage)
@@ -431,9 +445,17 @@ void OrvanelMainFrame::Suivant()
 
 void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
 {
+    // Une valeur posée par le programme n'est pas un geste de l'utilisateur :
+    // sans cette garde, chaque événement montré relançait la recherche depuis
+    // sa propre date et le film reculait d'un événement à chaque fois.
+    const CCurseursDate lus = LireCurseurs();
+    if (lus == m_curseursPoses) {
+        event.Skip();
+        return;
+    }
     ArreterLecture();
     if (!m_chargementEnCours) {
-        AllerALaDate(*this, m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue());
+        AllerALaDate(*this, lus.jour, lus.mois, lus.annee);
         AfficherEvenement();
     }
     event.Skip();
@@ -511,15 +533,9 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
-    COptionsCarte options;
-    options.familles = m_checkFamilles->IsChecked();
-    options.enfants = m_checkEnfants->IsChecked();
-    options.isoles = m_checkIndividusIsoles->IsChecked();
-    options.departements = m_checkNomDepartements->IsChecked();
+    COptionsCarte options = CasesCochees();
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
-    options.lisible = CarteLisible();
-    options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     if (m_mesurerPeinture) {
