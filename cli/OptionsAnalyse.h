@@ -10,6 +10,7 @@ struct COptionsAnalyse {
     std::string donnees;                 // vide : recherche habituelle
     std::optional<Instant> maintenant;   // --maintenant
     bool chronologie = false;
+    bool lieux = false;                  // --lieux : chaque lieu et comment il a été situé
     std::optional<Instant> carte;        // --carte
     std::string svg;
     bool familles = false, enfants = false, isoles = false, departements = false;

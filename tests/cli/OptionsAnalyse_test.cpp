@@ -24,14 +24,14 @@ TEST(OptionsAnalyse, ToutesLesOptions)
 {
     const Lecture l = Lire({"--donnees", "d", "--maintenant", "2020-02-29", "--chronologie", "--carte", "1850-06-01",
                             "--svg", "c.svg", "--familles", "--enfants", "--isoles", "--departements", "--zoom",
-                            "1.5", "--decalage", "300,-20.5", "--temps", "f.ged"});
+                            "1.5", "--decalage", "300,-20.5", "--temps", "--lieux", "f.ged"});
     ASSERT_TRUE(l.ok) << l.erreur;
     EXPECT_EQ(l.options.fichier, "f.ged");
     EXPECT_EQ(l.options.donnees, "d");
     EXPECT_EQ(*l.options.maintenant, InstantDe(2020, 2, 29));
     EXPECT_EQ(*l.options.carte, InstantDe(1850, 6, 1));
     EXPECT_TRUE(l.options.chronologie && l.options.familles && l.options.enfants && l.options.isoles &&
-                l.options.departements && l.options.temps);
+                l.options.departements && l.options.temps && l.options.lieux);
     EXPECT_EQ(l.options.svg, "c.svg");
     EXPECT_DOUBLE_EQ(l.options.zoom, 1.5);
     EXPECT_DOUBLE_EQ(l.options.decalageX, 300);
