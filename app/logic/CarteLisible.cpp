@@ -14,14 +14,15 @@ constexpr int DEMI_CROIX = 3;        // pixels
 constexpr int EPAISSEUR_CROIX = 2;   // pixels
 constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
 
-void Croix(SurfaceDessin& surface, double x, double y)
+// La croix d'une commune ; celle d'une commune sans étiquette est plus fine.
+void Croix(SurfaceDessin& surface, double x, double y, int epaisseur)
 {
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);
     surface.Ligne(static_cast<int>(x - DEMI_CROIX), py, static_cast<int>(x + DEMI_CROIX), py, COULEUR_ROUGE,
-                  EPAISSEUR_CROIX);
+                  epaisseur);
     surface.Ligne(px, static_cast<int>(y - DEMI_CROIX), px, static_cast<int>(y + DEMI_CROIX), COULEUR_ROUGE,
-                  EPAISSEUR_CROIX);
+                  epaisseur);
 }
 
 // Étendue du nom et de l'étiquette complète d'une commune.
@@ -46,6 +47,7 @@ CEtendue Mesurer(const SurfaceDessin& surface, const CCommuneLisible& c, const s
 void Ecrire(SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<CLigneLisible>& lignes,
             const CRectangle& r, int hauteurNom, int hauteurLigne, bool complete)
 {
+    surface.Rectangle(r.x, r.y, r.largeur, r.hauteur, COULEUR_VOILE_ETIQUETTE, false);
     surface.Texte(c.nom, r.x, r.y, c.couleur, c.taille);
     if (!complete) return;
     int y = r.y + hauteurNom;
@@ -90,7 +92,12 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
     const CResultatPlacement placement =
         PlacerEtiquettes(aPlacer, surface.Largeur(), surface.Hauteur(), tailleGroupe.largeur, tailleGroupe.hauteur);
 
-    for (const CCommuneLisible& c : communes) Croix(surface, c.x, c.y);
+    // Les croix d'abord, les étiquettes par-dessus.
+    std::vector<bool> etiquetee(communes.size(), false);
+    for (std::size_t k = 0; k < placees.size(); ++k)
+        etiquetee[placees[k]] = placement.etiquettes[k].etat != EtatEtiquette::Masquee;
+    for (std::size_t i = 0; i < communes.size(); ++i)
+        Croix(surface, communes[i].x, communes[i].y, etiquetee[i] || communes[i].survol ? EPAISSEUR_CROIX : 1);
 
     for (std::size_t k = 0; k < placees.size(); ++k) {
         const CEtiquettePlacee& p = placement.etiquettes[k];

@@ -216,6 +216,16 @@ TailleTexte SurfaceDessinWx::MesurerTexte(const std::string& texte, int taillePo
     return {largeur, hauteur};
 }
 
+void SurfaceDessinWx::Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure)
+{
+    RepereEcran();
+    m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
+    m_dc.SetPen(bordure ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+    m_brosseChoisie = false;
+    m_crayon = Crayon::Inconnu;
+    m_dc.DrawRectangle(x, y, largeur, hauteur);
+}
+
 void SurfaceDessinWx::TraitContoursFin(bool fin)
 {
     m_traitFin = fin;
