@@ -1,7 +1,10 @@
 #include "cli/OptionsAnalyse.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+
+#include "app/logic/BornesVue.h"
 
 const char* const TEXTE_AIDE =
     "Usage : kavrel-analyse [OPTIONS] FICHIER.ged\n"
@@ -28,8 +31,8 @@ const char* const TEXTE_AIDE =
     "  --images-par-seconde N   avec --film : cadence de la vidéo (25)\n"
     "  --familles, --enfants, --isoles, --departements\n"
     "                           avec --svg, --png ou --film : coche la case\n"
-    "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte (0.5)\n"
-    "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte (0,0)\n"
+    "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte, de 0.05 à 200 (0.5)\n"
+    "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte, de -2000 à 3150 km (0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
     "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
@@ -73,6 +76,14 @@ bool LireReel(const std::string& texte, double& valeur)
     char* fin = nullptr;
     valeur = std::strtod(texte.c_str(), &fin);
     return fin != nullptr && *fin == '\0';
+}
+
+// Nombre écrit sans zéros inutiles : 0.05, 200, -2000.
+std::string TexteReel(double valeur)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%g", valeur);
+    return texte;
 }
 
 }  // namespace
@@ -150,16 +161,19 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             options.departements = true;
         } else if (arg == "--zoom") {
             if (!valeur(v)) return false;
-            if (!LireReel(v, options.zoom) || !(options.zoom > 0)) {
-                erreur = "zoom invalide : « " + v + " » (un nombre positif est attendu)";
+            if (!LireReel(v, options.zoom) || !ZoomPermis(options.zoom)) {
+                erreur = "zoom invalide : « " + v + " » (un nombre de " + TexteReel(ZOOM_MIN) + " à " +
+                         TexteReel(ZOOM_MAX) + " pixels par km est attendu)";
                 return false;
             }
         } else if (arg == "--decalage") {
             if (!valeur(v)) return false;
             const auto virgule = v.find(',');
             if (virgule == std::string::npos || !LireReel(v.substr(0, virgule), options.decalageX) ||
-                !LireReel(v.substr(virgule + 1), options.decalageY)) {
-                erreur = "décalage invalide : « " + v + " » (attendu X,Y)";
+                !LireReel(v.substr(virgule + 1), options.decalageY) || !DecalagePermis(options.decalageX) ||
+                !DecalagePermis(options.decalageY)) {
+                erreur = "décalage invalide : « " + v + " » (attendu X,Y, deux nombres de " +
+                         TexteReel(DECALAGE_MIN) + " à " + TexteReel(DECALAGE_MAX) + " km)";
                 return false;
             }
         } else if (arg == "--temps") {

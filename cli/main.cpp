@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 
     auto session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
-    const std::vector<std::string> manquants = session->Charger(dossier);
+    const std::vector<std::string> manquants = session->ChargerAvecImage(dossier, DossierImagesUtilisateur());
     // Les lignes écartées n'arrêtent rien ; un fichier sans aucune bonne ligne
     // compte parmi les illisibles.
     for (const std::string& avertissement : session->Avertissements())

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "geo/CleLieu.h"
+
 namespace {
 
 struct CVilleArrondissements {
@@ -31,13 +33,6 @@ char Minuscule(char c)
     if (o >= 'A' && o <= 'Z') return static_cast<char>(o - 'A' + 'a');
     if (o == 0xC8) return static_cast<char>(0xE8);  // È
     return c;
-}
-
-// Lettre Windows-1252 : a à z, A à Z, et les lettres accentuées ou liées.
-bool EstLettre(unsigned char o)
-{
-    return (o >= 'a' && o <= 'z') || (o >= 'A' && o <= 'Z') || o >= 0xC0 || o == 0x8A || o == 0x8C ||
-           o == 0x8E || o == 0x9A || o == 0x9C || o == 0x9E || o == 0x9F;
 }
 
 bool EstSeparateur(char c)
@@ -104,7 +99,7 @@ bool LireVilleArrondissement(const std::string& texte, int& codeVille, int& code
             egal = (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) == ville.nom[k];
         }
         // Le nom entier de la ville, suivi d'autre chose qu'une lettre collée.
-        if (!egal || EstLettre(static_cast<unsigned char>(texte[debut + longueur]))) continue;
+        if (!egal || EstLettreLieu(static_cast<unsigned char>(texte[debut + longueur]))) continue;
         const int numero = NumeroDesigne(std::string_view(texte).substr(debut + longueur));
         if (numero == 0 && !ville.autresMots) return false;
         codeVille = ville.codeVille;

@@ -23,6 +23,8 @@ public:
     // Vrai quand le code postal dessert la commune de ce code INSEE.
     bool Dessert(int codePostal, int codeInsee) const;
     int NbCouples() const { return static_cast<int>(m_Couples.size()); }
+    // Tous les couples, rangés par code postal puis par code INSEE.
+    std::span<const CCouple> Couples() const { return m_Couples; }
 
     // Remplit la table directement (tests) ; elle est rangée ensuite.
     void Remplir(std::vector<CCouple> couples);

@@ -17,6 +17,14 @@ constexpr int NB_POINTS_CONTOUR_MAX = 1000;
 constexpr int NB_CONTOURS = 100;
 constexpr int COMMUNE_INCONNUE = 1020;        // code INSEE de la commune par défaut
 constexpr int LIGNE_COMMUNE_INCONNUE = 18;    // sa ligne dans CommunesParInsee.csv
+// Tout numéro de département tiré d'un code INSEE (code / 1000) est compris
+// entre 0 et 99 : la table des départements a toujours au moins ces entrées.
+constexpr int NB_ENTREES_DEPARTEMENTS_MIN = 100;
+// Étendue des positions admises dans le répertoire, en km de Lambert II étendu
+// (la France métropolitaine tient entre 0 et 1 300 km, l'outre-mer reste bien
+// en deçà) : au-delà, un point mal écrit ou proche du pôle Sud ne se dessine
+// pas ; au zoom maximal ses pixels restent loin des bornes d'un int.
+constexpr double POSITION_CARTE_MAX = 100000;  // km
 
 // Communes rangées par code INSEE, avec leurs coordonnées.
 class CFichierVilles {
@@ -104,4 +112,21 @@ struct CGazetteer {
     // Un texte français (Windows-1252) par fichier dont la lecture a écarté
     // des lignes : le fichier, le nombre de lignes et la première.
     std::vector<std::string> Avertissements() const;
+
+    // Le même chargement, repris de l'image gardée dans dossierImages quand
+    // elle a été faite depuis ces fichiers texte exactement (même taille, même
+    // date) ; sinon les fichiers texte sont lus comme par Charger et, s'ils
+    // sont tous là et qu'aucune ligne n'a été écartée, l'image est refaite.
+    // dossierImages vide : pas d'image.
+    std::vector<std::string> ChargerAvecImage(const std::string& dossier, const std::string& dossierImages);
+    // Vrai quand le dernier ChargerAvecImage a pris les tables dans l'image.
+    bool m_depuisImage = false;
 };
+
+// Les fichiers texte du répertoire, relatifs à son dossier, dans l'ordre du chargement.
+std::vector<std::string> FichiersRepertoire();
+
+// Dossier des images du répertoire de l'utilisateur : $XDG_CACHE_HOME/kavrel,
+// sinon $HOME/.cache/kavrel ; vide si aucun des deux n'est connu.
+std::string DossierImagesUtilisateur();
+

@@ -6,12 +6,14 @@
 // ligne qui vaut exactement « <coordinates> » annonce la ligne des points :
 // des triplets « longitude,latitude,altitude » en degrés WGS84, séparés par
 // une espace. Seule la première liste compte.
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "geo/Gazetteer.h"
 #include "records/LectureTexte.h"
 #include "records/FichierTexte.h"
+#include "records/Tronquer.h"
 
 namespace {
 
@@ -88,9 +90,10 @@ bool CContour::Lire(int numero, const std::string& dossierDonnees)
                                                                  ? std::string_view::npos
                                                                  : virgule2 - virgule1 - 1));
         ConvertirCoordonnees();
-        // Tronqué vers zéro, comme la conversion en int.
-        m_Points[m_NbPoints].x = static_cast<int>(m_X - ORIGINE_X);
-        m_Points[m_NbPoints].y = static_cast<int>(ORIGINE_Y - m_Y);
+        // Tronqué vers zéro, comme la conversion en int ; un point mal écrit
+        // reste dans l'étendue admise du répertoire.
+        m_Points[m_NbPoints].x = Tronquer(std::clamp(m_X - ORIGINE_X, -POSITION_CARTE_MAX, POSITION_CARTE_MAX));
+        m_Points[m_NbPoints].y = Tronquer(std::clamp(ORIGINE_Y - m_Y, -POSITION_CARTE_MAX, POSITION_CARTE_MAX));
         ++m_NbPoints;
     }
     return true;

@@ -13,11 +13,10 @@
 
 namespace {
 
-// Tout numéro de département tiré d'un code INSEE (code / 1000) est compris
-// entre 0 et 99 : la table a toujours au moins ces entrées, même quand le
-// fichier manque ou a moins de lignes, pour qu'aucune lecture ne sorte du
+// La table a toujours au moins NB_ENTREES_DEPARTEMENTS_MIN entrées, même quand
+// le fichier manque ou a moins de lignes, pour qu'aucune lecture ne sorte du
 // tableau.
-constexpr int NB_ENTREES_MIN = 100;
+constexpr int NB_ENTREES_MIN = NB_ENTREES_DEPARTEMENTS_MIN;
 constexpr int NB_COLONNES_MIN = 6;
 
 // Entier en tête du texte qui suit le n-ième « ; » et s'arrête avant le

@@ -6,6 +6,7 @@
 // ligne est l'en-tête. Les codes sont écrits en chiffres (01053), les
 // coordonnées en degrés décimaux avec le point ; les lignes vont par codes
 // INSEE croissants.
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -43,7 +44,8 @@ bool DecouperColonnes(std::string_view ligne, std::string_view (&colonnes)[NB_CO
 // Remplit la commune d'après une ligne non vide ; faux si la ligne est mal
 // formée : pas exactement sept colonnes, nom vide, code postal ou INSEE qui
 // n'est pas écrit en chiffres, latitude ou longitude illisible ou hors de la
-// sphère, dernière ligne du fichier sans fin de ligne (fichier coupé).
+// sphère, position hors de l'étendue de la carte, dernière ligne du fichier
+// sans fin de ligne (fichier coupé).
 bool LireCommune(std::string_view ligne, std::string_view contenu, CCommune& commune)
 {
     std::string_view colonnes[NB_COLONNES];
@@ -61,7 +63,9 @@ bool LireCommune(std::string_view ligne, std::string_view contenu, CCommune& com
     commune.m_Latitude = latitude;
     commune.m_Longitude = longitude;
     commune.ConvertirCoordonnees();
-    return true;
+    // Près du pôle Sud la projection part à l'infini : la position doit rester
+    // dans l'étendue de la carte.
+    return std::fabs(commune.m_X) <= POSITION_CARTE_MAX && std::fabs(commune.m_Y) <= POSITION_CARTE_MAX;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "geo/Correspondance.h"
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
+#include "geo/ResolutionTolerante.h"
 #include "records/CGenealogie.h"
 #include "records/FichierTexte.h"
 
@@ -14,6 +15,12 @@ namespace {
 
 // « %i lieux indeterminés sur %i », en Windows-1252.
 constexpr const char* FORMAT_RESOLUTION = "%i lieux indetermin\xE9s sur %i";
+// « %i lieux hors de France métropolitaine »
+constexpr const char* FORMAT_ETRANGERS = "\n%i lieux hors de France m\xE9tropolitaine";
+// « Aucun lieu de ce fichier n'a été reconnu comme une commune de France métropolitaine »
+constexpr const char* TEXTE_AUCUN_LIEU_FRANCAIS =
+    "Aucun lieu de ce fichier n'a \xE9t\xE9 reconnu comme une commune de France m\xE9tropolitaine";
+constexpr int NB_EXEMPLES = 3;
 
 bool IndiceValide(int indice)
 {
@@ -48,7 +55,7 @@ int Balayer(Table* table, int nb, Evenement evenement, Requete requete)
 }  // namespace
 
 CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& gazetteer,
-                                  const std::string& cheminRapport)
+                                  const std::string& cheminRapport, const std::string& cheminEtrangers)
 {
     CResultatResolution resultat;
     resultat.nbLieux = (lieux == nullptr || nbLieux < 0) ? 0 : nbLieux;
@@ -59,29 +66,47 @@ CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& g
         villes.m_NbCommunes > LIGNE_COMMUNE_INCONNUE ? &villes.m_Communes[LIGNE_COMMUNE_INCONNUE] : nullptr;
     const bool parCode = IndiceValide(g_ColInsee);
     const bool parNom = IndiceValide(g_ColCommune);
+    const CResolveurTolerant tolerant(gazetteer, parCode || parNom);
 
     std::string rapport;
+    std::string rapportEtrangers;
     for (int i = 0; i < resultat.nbLieux; ++i) {
         CLieu& lieu = lieux[i];
         // Le code d'abord ; un lieu situé par son code n'est pas cherché par son nom.
+        CCommune* trouvee = nullptr;
+        int methode = LIEU_INCONNU;
+        const int partieDuNom = parNom ? g_ColCommune : -1;
         if (parCode) {
-            lieu.m_Commune = villes.CommuneParCode(lieu);
-            if (lieu.m_Commune != nullptr) continue;
+            trouvee = villes.CommuneParCode(lieu);
+            methode = LIEU_PAR_CODE;
         }
-        if (parNom) {
+        if (trouvee == nullptr && parNom) {
             if (const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu)) {
-                if (CCommune* commune = CommuneDeLigne(*ligne, lieu.m_Champs[g_ColCommune], villes)) {
-                    lieu.m_Commune = commune;
-                    continue;
-                }
+                trouvee = CommuneDeLigne(*ligne, lieu.m_Champs[g_ColCommune], villes);
+                methode = LIEU_PAR_NOM;
             }
         }
-        ++resultat.nbIndetermines;
-        AjouterLigneRapport(rapport, lieu);
-        lieu.m_Commune = communeInconnue;
+        // Ce qui n'est pas trouvé, ou que le lieu contredit, passe au résolveur tolérant.
+        const CDecisionLieu decision = tolerant.Reprendre(lieu, trouvee, methode, partieDuNom);
+        lieu.m_Commune = decision.commune;
+        lieu.m_Methode = decision.methode;
+        if (decision.methode == LIEU_ETRANGER) {
+            ++resultat.nbEtrangers;
+            AjouterLigneRapport(rapportEtrangers, lieu);
+            lieu.m_Commune = nullptr;
+        } else if (decision.commune == nullptr) {
+            ++resultat.nbIndetermines;
+            AjouterLigneRapport(rapport, lieu);
+            lieu.m_Commune = communeInconnue;
+            lieu.m_Methode = LIEU_INCONNU;
+        }
     }
-    // Le rapport est remplacé à chaque chargement, vide si tout est situé.
+    // Les rapports sont remplacés à chaque chargement, vides si rien n'y va.
     resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
+    if (!cheminEtrangers.empty()) {
+        const std::string erreur = EcrireRapport(cheminEtrangers, rapportEtrangers);
+        if (!erreur.empty()) resultat.erreurRapport += (resultat.erreurRapport.empty() ? "" : "\n") + erreur;
+    }
     return resultat;
 }
 
@@ -89,6 +114,25 @@ std::string TexteResolution(const CResultatResolution& resultat)
 {
     char texte[96];
     std::snprintf(texte, sizeof texte, FORMAT_RESOLUTION, resultat.nbIndetermines, resultat.nbLieux);
+    std::string message = texte;
+    if (resultat.nbEtrangers > 0) {
+        std::snprintf(texte, sizeof texte, FORMAT_ETRANGERS, resultat.nbEtrangers);
+        message += texte;
+    }
+    return message;
+}
+
+std::string TexteAucunLieuFrancais(const CLieu* lieux, int nbLieux)
+{
+    std::string texte = TEXTE_AUCUN_LIEU_FRANCAIS;
+    int exemples = 0;
+    for (int i = 0; lieux != nullptr && i < nbLieux && exemples < NB_EXEMPLES; ++i) {
+        const std::string lieu = lieux[i].Texte();
+        if (lieu.empty()) continue;
+        texte += exemples == 0 ? " ; par exemple :" : "";
+        texte += "\n\xAB " + lieu + " \xBB";
+        ++exemples;
+    }
     return texte;
 }
 

@@ -9,6 +9,7 @@
 #include "gedcom/ConversionTextes.h"
 #include "geo/AnalyseSyntaxeLieux.h"
 #include "geo/ResolutionLieux.h"
+#include "geo/ResolutionTolerante.h"
 #include "records/FichierTexte.h"
 
 namespace {
@@ -57,10 +58,16 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 
     {
         COccupation occupation(*m_retour, TEXTE_ANALYSE_LIEUX);
-        if (!AnalyserSyntaxeLieux()) {
+        // Disposition non reconnue : le fichier est chargé quand même si le
+        // résolveur tolérant y reconnaît au moins une commune ; chaque lieu
+        // passe alors par lui. Un fichier sans aucun lieu français est refusé.
+        if (!AnalyserSyntaxeLieux() && PremierLieuSitue(m_lieux.get(), m_NbLieux, *this) < 0) {
             occupation.Terminer();
             chrono.Etape("analyse des lieux");
-            m_retour->Message(TITRE_MESSAGE, TEXTE_SYNTAXE_LIEUX_INCONNUE, IconeMessage::Aucune);
+            m_retour->Message(TITRE_MESSAGE,
+                              m_NbLieux > 0 ? TexteAucunLieuFrancais(m_lieux.get(), m_NbLieux)
+                                            : std::string(TEXTE_SYNTAXE_LIEUX_INCONNUE),
+                              IconeMessage::Aucune);
             resultat.issue = IssueChargement::SyntaxeLieuxInconnue;
             return resultat;
         }
@@ -102,7 +109,8 @@ bool CSessionKavrel::AnalyserSyntaxeLieux()
 void CSessionKavrel::ResoudreLieux()
 {
     const CResultatResolution r =
-        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"));
+        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"),
+                        CheminDans(m_repertoire, "LieuxEtrangers.txt"));
     if (!r.erreurRapport.empty()) m_retour->Message(TITRE_MESSAGE, r.erreurRapport, IconeMessage::Aucune);
     m_retour->Message(TITRE_ESTIMATION_LIEUX, TexteResolution(r), IconeMessage::Information);
 }

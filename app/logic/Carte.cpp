@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/BornesVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
+#include "records/Tronquer.h"
 
 namespace {
 
@@ -34,11 +36,6 @@ struct PointEcran {
 PointEcran PointDe(const CSessionKavrel& s, const CCommune& c)
 {
     return {s.m_zoom * (c.m_X - 60 - s.m_decalageX), s.m_zoom * (2700 - c.m_Y - s.m_decalageY)};
-}
-
-int Tronquer(double v)
-{
-    return static_cast<int>(v);
 }
 
 // Découpe : un texte est entièrement hors de la surface quand son coin haut
@@ -500,11 +497,13 @@ void CommencerGlisser(CSessionKavrel& session, int x, int y)
 
 namespace {
 
-// Le décalage suit le pointeur depuis le début du glisser.
+// Le décalage suit le pointeur depuis le début du glisser, sans quitter sa plage.
 void Deplacer(CSessionKavrel& s)
 {
-    s.m_decalageX = s.m_decalageDebutX - (s.m_sourisX - s.m_sourisDebutX) / s.m_zoom;
-    s.m_decalageY = s.m_decalageDebutY - (s.m_sourisY - s.m_sourisDebutY) / s.m_zoom;
+    const double dx = static_cast<double>(s.m_sourisX) - s.m_sourisDebutX;  // pixels
+    const double dy = static_cast<double>(s.m_sourisY) - s.m_sourisDebutY;
+    s.m_decalageX = BornerDecalage(s.m_decalageDebutX - dx / s.m_zoom);
+    s.m_decalageY = BornerDecalage(s.m_decalageDebutY - dy / s.m_zoom);
 }
 
 }  // namespace
@@ -532,10 +531,12 @@ bool GlisserCarte(CSessionKavrel& session, int x, int y, bool boutonGaucheEnfonc
 void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation)
 {
     // Le point de la carte sous le pointeur, x / zoom + décalage, reste le même.
-    const double f = rotation > 0 ? 1.2 : 1 / 1.2;
-    const double z = f * session.m_zoom;
-    session.m_decalageX += (f - 1) * x / z;
-    session.m_decalageY += (f - 1) * y / z;
+    // Aux bornes du zoom, le cran ne va que jusqu'à la borne.
+    BornerVue(session);
+    const double z = BornerZoom((rotation > 0 ? 1.2 : 1 / 1.2) * session.m_zoom);
+    const double f = z / session.m_zoom;
+    session.m_decalageX = BornerDecalage(session.m_decalageX + (f - 1) * x / z);
+    session.m_decalageY = BornerDecalage(session.m_decalageY + (f - 1) * y / z);
     session.m_zoom = z;
 }
 

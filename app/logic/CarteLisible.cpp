@@ -6,6 +6,7 @@
 
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/PlacementEtiquettes.h"
+#include "records/Tronquer.h"
 
 namespace {
 
@@ -17,12 +18,10 @@ constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
 // La croix d'une commune ; celle d'une commune sans étiquette est plus fine.
 void Croix(SurfaceDessin& surface, double x, double y, int epaisseur)
 {
-    const int px = static_cast<int>(x);
-    const int py = static_cast<int>(y);
-    surface.Ligne(static_cast<int>(x - DEMI_CROIX), py, static_cast<int>(x + DEMI_CROIX), py, COULEUR_ROUGE,
-                  epaisseur);
-    surface.Ligne(px, static_cast<int>(y - DEMI_CROIX), px, static_cast<int>(y + DEMI_CROIX), COULEUR_ROUGE,
-                  epaisseur);
+    const int px = Tronquer(x);
+    const int py = Tronquer(y);
+    surface.Ligne(Tronquer(x - DEMI_CROIX), py, Tronquer(x + DEMI_CROIX), py, COULEUR_ROUGE, epaisseur);
+    surface.Ligne(px, Tronquer(y - DEMI_CROIX), px, Tronquer(y + DEMI_CROIX), COULEUR_ROUGE, epaisseur);
 }
 
 // Étendue du nom et de l'étiquette complète d'une commune.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "records/Tronquer.h"
+
 namespace {
 
 constexpr int ECART = 3;       // pixels entre le point de la commune et son étiquette
@@ -105,8 +107,8 @@ double Distance2(double x1, double y1, double x2, double y2)
 
 CRectangle PositionCandidate(double x, double y, int largeur, int hauteur, int numero)
 {
-    const int px = static_cast<int>(std::floor(x));
-    const int py = static_cast<int>(std::floor(y));
+    const int px = Tronquer(std::floor(x));
+    const int py = Tronquer(std::floor(y));
     switch (numero) {
     case 0:  // au-dessus à droite
         return {px + 1, py - hauteur - ECART, largeur, hauteur};

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "app/wx/LigneDeCommande.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/OptionsFenetre.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
@@ -64,6 +65,7 @@ bool MyApp::OnCmdLineParsed(wxCmdLineParser& analyseur)
 
 bool MyApp::OnInit()
 {
+    mesure_fenetre::Noter("debut");
     // La langue d'abord : l'aide de la ligne de commande est déjà traduite.
     SetAppName(wxT("kavrel"));
     InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
@@ -72,6 +74,7 @@ bool MyApp::OnInit()
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
     OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
+    mesure_fenetre::Noter("fenetre-construite");
     fenetre->Show(true);
     // Le fichier se charge une fois la fenêtre montrée et peinte.
     if (!m_fichier.empty()) {

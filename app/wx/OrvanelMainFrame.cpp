@@ -21,6 +21,7 @@
 #include "app/logic/Version.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
 #include "app/wx/Traduction.h"
@@ -73,7 +74,8 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
-    std::vector<std::string> manquants = Charger(dossierDonnees);
+    // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
+    std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
     {
         const std::string cheminCroix = CheminDans(dossierDonnees, "cross.png");
         const wxString chemin(cheminCroix.c_str(), *wxConvFileName);
@@ -187,12 +189,15 @@ void OrvanelMainFrame::OnLoad(wxCommandEvent&)
     ArreterLecture();
     const wxString chemin = ChoisirFichier();
     if (chemin.empty()) return;
+    mesure_fenetre::Noter("fin-dialogue");
     OuvrirFichier(chemin);
 }
 
 bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
 {
     ArreterLecture();
+    const double debut = mesure_fenetre::Maintenant();
+    const double dansLesBoites = mesure_fenetre::MillisecondesDansLesBoites();
     const wxString chemin = wxFileName(cheminDonne).GetAbsolutePath();
     m_chargementEnCours = true;
     // La fenêtre se redessine avant la lecture : le dialogue refermé ne
@@ -216,6 +221,14 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
         config.Flush();
     }
     DessinerCarte();
+    if (mesure_fenetre::Active()) {
+        // Le temps de calcul : sans l'attente de l'utilisateur devant les boîtes.
+        for (const CDureeEtape& d : resultat.durees)
+            mesure_fenetre::NoterDuree("etape:" + std::string(DepuisCp1252(d.etape).utf8_str()), d.millisecondes);
+        const double boites = mesure_fenetre::MillisecondesDansLesBoites() - dansLesBoites;
+        mesure_fenetre::NoterDuree("chargement-calcul", mesure_fenetre::Maintenant() - debut - boites);
+        m_mesurerPeinture = true;
+    }
     return charge;
 }
 
@@ -492,6 +505,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
+    const double debutPeinture = mesure_fenetre::Maintenant();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -508,5 +522,11 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
+    if (m_mesurerPeinture) {
+        const double fin = mesure_fenetre::Maintenant();
+        mesure_fenetre::Noter(m_premierePeinture ? "premiere-peinture" : "peinture");
+        mesure_fenetre::NoterDuree("duree-peinture", fin - debutPeinture);
+        m_premierePeinture = m_mesurerPeinture = false;
+    }
     event.Skip();
 }

@@ -12,6 +12,7 @@
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/RetourFenetre.h"
 
 struct CAffichageEvenement;
@@ -116,5 +117,8 @@ protected:
     bool m_chargementEnCours = false;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
+    // Mesures (KAVREL_MESURE) : le premier dessin, et le premier après un chargement.
+    bool m_premierePeinture = true;
+    bool m_mesurerPeinture = mesure_fenetre::Active();
     int m_indiceVitesse;  // dans VITESSES_LECTURE
 };

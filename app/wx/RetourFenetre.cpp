@@ -5,6 +5,7 @@
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/TextesFenetre.h"
 
 wxString DepuisCp1252(const std::string& texte)
@@ -33,5 +34,8 @@ void RetourFenetre::Message(const std::string& titre, const std::string& texte, 
     const long style = wxOK | wxCENTRE | (icone == IconeMessage::Information ? wxICON_INFORMATION : wxICON_NONE);
     // Le sablier s'efface pendant que la boîte attend l'utilisateur.
     wxBusyCursorSuspender sansSablier;
+    mesure_fenetre::Noter("boite");
+    mesure_fenetre::DebutBoite();
     wxMessageBox(DepuisCp1252(texte), DepuisCp1252(titre), style, m_fenetre);
+    mesure_fenetre::FinBoite();
 }

@@ -124,6 +124,34 @@ TEST(OptionsAnalyse, PngAvecCarteEtTaille)
     EXPECT_EQ(*l.options.largeur, 800);
 }
 
+// Zoom de 0.05 à 200 pixels par km, décalages de -2000 à 3150 km : au-delà,
+// un nombre non fini ou un nombre hors de la plage est une erreur d'usage.
+TEST(OptionsAnalyse, ZoomEtDecalageBornes)
+{
+    struct Cas {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Cas cas[] = {
+        {{"--zoom", "0.05"}, true},        {{"--zoom", "200"}, true},
+        {{"--zoom", "0.049"}, false},      {{"--zoom", "200.5"}, false},
+        {{"--zoom", "1e7"}, false},        {{"--zoom", "nan"}, false},
+        {{"--zoom", "inf"}, false},        {{"--zoom", "-1"}, false},
+        {{"--decalage", "-2000,3150"}, true}, {{"--decalage", "12.5,-40"}, true},
+        {{"--decalage", "nan,nan"}, false},   {{"--decalage", "0,inf"}, false},
+        {{"--decalage", "-inf,0"}, false},    {{"--decalage", "1e9,0"}, false},
+        {{"--decalage", "0,-2001"}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<const char*> args = c.args;
+        args.push_back("f.ged");
+        const Lecture l = Lire(args);
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        EXPECT_EQ(l.ok, c.ok) << l.erreur;
+        if (!c.ok) EXPECT_NE(l.erreur.find("invalide"), std::string::npos) << l.erreur;
+    }
+}
+
 TEST(OptionsAnalyse, AideSansFichier)
 {
     const Lecture l = Lire({"--help"});

@@ -65,17 +65,23 @@ const CasResolution CAS_RESOLUTION[] = {
     {"ParLeNom", 0, -1, {"Quimper", "Finist\xE8re"}, 29232},
     {"ParLeCode", 0, 1, {"Quimper", "29232"}, 29232},
     // Le code l'emporte et le nom n'est alors pas consulté.
-    {"LeCodePasseAvantLeNom", 0, 1, {"Brest", "29232"}, 29232},
+    {"LeCodePasseAvantLeNom", 0, 1, {"Lyon", "29232"}, 29232},
+    // Le nom est celui d'une autre commune du département du code : le nom l'emporte.
+    {"NomDuMemeDepartementQueLeCode", 0, 1, {"Brest", "29232"}, 29019},
     {"CodeAbsentMaisNomTrouve", 0, 1, {"Quimper", "29999"}, 29232},
     {"CodeIllisibleMaisNomTrouve", 0, 1, {"Quimper", "2A004"}, 29232},
     {"ReplisDuNom", 1, -1, {"35", "St Malo"}, 35288},
     {"ArrondissementDeParis", 0, -1, {"Paris 12e"}, 75056},
-    {"HomonymesLePremierGagne", 0, -1, {"Saint-Denis", "R\xE9union"}, 93066},
+    // Rien dans le lieu ne départage les homonymes : le premier l'emporte.
+    {"HomonymesLePremierGagne", 0, -1, {"Saint-Denis", "Bretagne"}, 93066},
     {"NiCodeNiNom", 0, 1, {"Atlantide", "12345"}, 0},
     {"CodeSeulIntrouvable", -1, 0, {"99999"}, 0},
-    {"AucunIndice", -1, -1, {"Quimper"}, 0},
-    // Indices hors des dix parties posés à la main : rien n'est lu au-delà.
-    {"IndicesHorsDesParties", 12, 10, {"Quimper", "29232"}, 0},
+    // Sans disposition reconnue, le résolveur tolérant lit le lieu lui-même.
+    {"AucunIndice", -1, -1, {"Quimper"}, 29232},
+    // Indices hors des dix parties posés à la main : rien n'est lu au-delà,
+    // et le lieu passe au résolveur tolérant comme sans disposition.
+    {"IndicesHorsDesParties", 12, 10, {"Quimper", "29232"}, 29232},
+    {"AucunIndiceNiCommune", -1, -1, {"Atlantide"}, 0},
 };
 
 class ResolutionParCas : public Resolution, public testing::WithParamInterface<CasResolution> {};
@@ -179,6 +185,41 @@ TEST(ResolutionPetitRepertoire, SansLigne18LeLieuIndetermineNaPasDeCommune)
     EXPECT_EQ(lieux[0].m_Commune, nullptr);
     ASSERT_NE(lieux[1].m_Commune, nullptr);
     EXPECT_EQ(lieux[1].m_Commune->m_CodeInsee, 1005);
+}
+
+// Les lieux étrangers vont dans leur propre rapport, au même format, sans
+// commune ; les lieux français introuvables restent dans LieuxIndetermines.txt.
+TEST_F(Resolution, LieuxEtrangersDansLeurRapport)
+{
+    g_ColCommune = 0;
+    g_ColInsee = -1;
+    auto lieux = CreerLieux({{"Quimper", "France"}, {"Lyon", "Espagne"}, {"Atlantide"}, {"Munich", "Bavaria", "Germany"}});
+    const std::string indetermines = m_dossier.Fichier("LieuxIndetermines.txt");
+    const std::string etrangers = m_dossier.Fichier("LieuxEtrangers.txt");
+    const CResultatResolution r = ResoudreLieux(lieux.get(), 4, m_gazetteer, indetermines, etrangers);
+    EXPECT_EQ(r.erreurRapport, "");
+    EXPECT_EQ(r.nbIndetermines, 1);
+    EXPECT_EQ(r.nbEtrangers, 2);
+    EXPECT_EQ(lieux[0].m_Methode, LIEU_PAR_NOM);
+    EXPECT_EQ(lieux[1].m_Commune, nullptr);  // Lyon, Espagne : pas la commune de France
+    EXPECT_EQ(lieux[1].m_Methode, LIEU_ETRANGER);
+    EXPECT_EQ(lieux[2].m_Commune, LigneInconnue());
+    EXPECT_EQ(lieux[2].m_Methode, LIEU_INCONNU);
+    EXPECT_EQ(lieux[3].m_Commune, nullptr);
+    EXPECT_EQ(LireOctets(indetermines), "Atlantide,,,,,,,,,\r\n");
+    EXPECT_EQ(LireOctets(etrangers), "Lyon,Espagne,,,,,,,,\r\nMunich,Bavaria,Germany,,,,,,,\r\n");
+    EXPECT_EQ(TexteResolution(r), "1 lieux indetermin\xE9s sur 4\n2 lieux hors de France m\xE9tropolitaine");
+}
+
+TEST(TexteAucunLieuFrancais, TroisExemplesAuPlus)
+{
+    auto lieux = CreerLieux({{"Rome", "Italia"}, {}, {"Sparks", "NV"}, {"L\xF6" "derup"}, {"Boston"}});
+    EXPECT_EQ(TexteAucunLieuFrancais(lieux.get(), 5),
+              "Aucun lieu de ce fichier n'a \xE9t\xE9 reconnu comme une commune de France m\xE9tropolitaine ; "
+              "par exemple :\n\xAB Rome,Italia \xBB\n\xAB Sparks,NV \xBB\n\xAB L\xF6" "derup \xBB");
+    EXPECT_EQ(TexteAucunLieuFrancais(lieux.get(), 1),
+              "Aucun lieu de ce fichier n'a \xE9t\xE9 reconnu comme une commune de France m\xE9tropolitaine ; "
+              "par exemple :\n\xAB Rome,Italia \xBB");
 }
 
 TEST(TexteResolution, FormatEnWindows1252)

@@ -1,8 +1,9 @@
 # Construit le paquet Debian avec CPack dans un dossier temporaire, puis vérifie
 # avec dpkg-deb son nom, ses champs et qu'il contient les programmes, toutes les
 # données de data/, le lanceur, la fiche AppStream, les icônes, les pages de
-# manuel et le copyright.
-# Variables : CPACK, CONFIG, TRAVAIL, VERSION, SOURCES, FENETRE.
+# manuel, les traductions et le copyright ; puis lintian.
+# Variables : CPACK, CONFIG, TRAVAIL, VERSION, SOURCES, FENETRE, LINTIAN (vide
+# si lintian n'est pas installé).
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${TRAVAIL})
@@ -74,6 +75,12 @@ if(FENETRE)
     foreach(m IN LISTS mime)
         list(APPEND attendus /usr/share/mime/packages/${m})
     endforeach()
+    # Un catalogue de traduction par langue de la fenêtre (po/LANGUE.po).
+    file(GLOB catalogues ${SOURCES}/app/wx/po/*.po)
+    foreach(po IN LISTS catalogues)
+        get_filename_component(langue ${po} NAME_WE)
+        list(APPEND attendus /usr/share/locale/${langue}/LC_MESSAGES/kavrel.mo)
+    endforeach()
 endif()
 foreach(a IN LISTS attendus)
     if(NOT a IN_LIST chemins)
@@ -92,6 +99,16 @@ foreach(c IN LISTS chemins)
         set(echecs "${echecs}\nchemin inattendu dans le paquet : ${c}")
     endif()
 endforeach()
+
+# lintian, quand il est là : aucune erreur (les avertissements restent permis :
+# les données du répertoire sont en Windows-1252, leur codage de toujours).
+if(LINTIAN)
+    execute_process(COMMAND ${LINTIAN} --fail-on error ${paquet}
+        RESULT_VARIABLE statut OUTPUT_VARIABLE rapport ERROR_VARIABLE rapport)
+    if(NOT statut STREQUAL "0")
+        set(echecs "${echecs}\nlintian : statut ${statut}\n${rapport}")
+    endif()
+endif()
 
 if(NOT echecs STREQUAL "")
     message(FATAL_ERROR "paquet ${paquet} :${echecs}")

@@ -66,3 +66,15 @@ CSauvegardeDisposition::~CSauvegardeDisposition()
     g_ColCodeVoisin = m_Indices[4];
     g_ColDepartement = m_Indices[5];
 }
+
+const CGazetteer& RepertoireReel(std::vector<std::string>* manquants)
+{
+    static std::vector<std::string> absents;
+    static const CGazetteer* gazetteer = [] {
+        auto* g = new CGazetteer;
+        absents = g->Charger(KAVREL_DONNEES);
+        return g;
+    }();
+    if (manquants != nullptr) *manquants = absents;
+    return *gazetteer;
+}

@@ -37,3 +37,7 @@ public:
 private:
     int m_Indices[6];
 };
+
+// Le répertoire réel de data/, chargé une fois pour tout le programme de tests ;
+// « manquants » reçoit les fichiers absents ou illisibles (vide si tout est lu).
+const CGazetteer& RepertoireReel(std::vector<std::string>* manquants = nullptr);

@@ -1,0 +1,295 @@
+#include "geo/ImageGazetteer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <type_traits>
+
+#include "geo/Gazetteer.h"
+#include "records/LectureTexte.h"
+
+namespace {
+
+constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
+constexpr std::uint32_t VERSION = 1;
+constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
+
+// Somme de contrôle FNV-1a prise par mots de huit octets (les derniers octets
+// un à un) : une image tronquée ou abîmée n'est pas reprise.
+std::uint64_t SommeControle(const char* octets, std::size_t taille)
+{
+    constexpr std::uint64_t PREMIER = 1099511628211ULL;
+    std::uint64_t h = 1469598103934665603ULL;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= taille; i += sizeof(std::uint64_t)) {
+        std::uint64_t mot;
+        std::memcpy(&mot, octets + i, sizeof mot);
+        h = (h ^ mot) * PREMIER;
+    }
+    for (; i < taille; ++i) h = (h ^ static_cast<unsigned char>(octets[i])) * PREMIER;
+    return h;
+}
+
+// Écriture dans un tampon.
+class CEcrivain {
+public:
+    template <class T>
+    void Valeur(T v)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const char* p = reinterpret_cast<const char*>(&v);
+        m_octets.append(p, sizeof v);
+    }
+    void Entier(int v) { Valeur<std::int32_t>(v); }
+    void Reel(double v) { Valeur(v); }
+    void Chaine(const std::string& s)
+    {
+        Valeur<std::uint32_t>(static_cast<std::uint32_t>(s.size()));
+        m_octets += s;
+    }
+    std::string& Octets() { return m_octets; }
+
+private:
+    std::string m_octets;
+};
+
+// Lecture bornée : toute lecture au-delà de la fin rend le lecteur invalide.
+class CLecteur {
+public:
+    explicit CLecteur(std::string_view octets) : m_reste(octets) {}
+    bool Valide() const { return m_valide; }
+    bool Fini() const { return m_reste.empty(); }
+
+    template <class T>
+    T Valeur()
+    {
+        T v{};
+        if (m_reste.size() < sizeof v) {
+            m_valide = false;
+            m_reste = {};
+            return v;
+        }
+        std::memcpy(&v, m_reste.data(), sizeof v);
+        m_reste.remove_prefix(sizeof v);
+        return v;
+    }
+    int Entier() { return Valeur<std::int32_t>(); }
+    double Reel() { return Valeur<double>(); }
+    // Un nombre d'éléments entre 0 et maximum, sinon le lecteur devient invalide.
+    int Nombre(int maximum)
+    {
+        const int n = Entier();
+        if (n < 0 || n > maximum) {
+            m_valide = false;
+            m_reste = {};
+            return 0;
+        }
+        return n;
+    }
+    void Chaine(std::string& s)
+    {
+        const std::uint32_t taille = Valeur<std::uint32_t>();
+        if (m_reste.size() < taille) {
+            m_valide = false;
+            m_reste = {};
+            s.clear();
+            return;
+        }
+        s.assign(m_reste.data(), taille);
+        m_reste.remove_prefix(taille);
+    }
+    std::string Chaine()
+    {
+        std::string s;
+        Chaine(s);
+        return s;
+    }
+
+private:
+    std::string_view m_reste;
+    bool m_valide = true;
+};
+
+void EcrireSources(CEcrivain& e, const std::string& dossier, const std::vector<CSourceImage>& sources)
+{
+    e.Chaine(dossier);
+    e.Valeur<std::uint32_t>(static_cast<std::uint32_t>(sources.size()));
+    for (const CSourceImage& s : sources) {
+        e.Chaine(s.nom);
+        e.Valeur(s.taille);
+        e.Valeur(s.date);
+    }
+}
+
+// Longueur du tableau des départements : au moins les numéros 0 à 99.
+int LongueurDepartements(const CDepartements& d)
+{
+    return d.m_Departements == nullptr ? 0 : std::max(d.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN);
+}
+
+}  // namespace
+
+std::vector<CSourceImage> EmpreinteSources(const std::string& dossier, const std::vector<std::string>& noms)
+{
+    std::vector<CSourceImage> sources;
+    sources.reserve(noms.size());
+    for (const std::string& nom : noms) {
+        CSourceImage s;
+        s.nom = nom;
+        std::error_code erreur;
+        const std::filesystem::path chemin = std::filesystem::path(dossier) / nom;
+        const auto taille = std::filesystem::file_size(chemin, erreur);
+        if (!erreur) {
+            const auto date = std::filesystem::last_write_time(chemin, erreur);
+            if (!erreur) {
+                s.taille = static_cast<std::int64_t>(taille);
+                s.date = static_cast<std::int64_t>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(date.time_since_epoch()).count());
+            }
+        }
+        sources.push_back(std::move(s));
+    }
+    return sources;
+}
+
+bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
+                          const std::string& cheminImage)
+{
+    CEcrivain e;
+    e.Octets().append(MAGIQUE, sizeof MAGIQUE);
+    e.Valeur(VERSION);
+    e.Valeur(ORDRE_OCTETS);
+    EcrireSources(e, dossier, sources);
+
+    e.Entier(g.m_villes.m_NbCommunes);
+    for (int i = 0; i < g.m_villes.m_NbCommunes; ++i) {
+        const CCommune& c = g.m_villes.m_Communes[i];
+        e.Chaine(c.m_Nom);
+        e.Entier(c.m_CodeInsee);
+        e.Entier(c.m_CodePostal);
+        e.Entier(c.m_Champ5);
+        e.Entier(c.m_Rang);
+        for (double v : {c.m_Longitude, c.m_Latitude, c.m_X, c.m_Y, c.m_Z}) e.Reel(v);
+    }
+    e.Entier(g.m_villesAlpha.m_NbCommunes);
+    for (int i = 0; i < g.m_villesAlpha.m_NbCommunes; ++i) {
+        const CCommune& c = g.m_villesAlpha.m_Communes[i];
+        e.Chaine(c.m_Nom);
+        e.Entier(c.m_CodeInsee);
+        e.Entier(c.m_Rang);
+    }
+    const CDepartements& d = g.m_departements;
+    e.Entier(d.m_NbEntrees);
+    e.Entier(LongueurDepartements(d));
+    for (int k = 0; k < LongueurDepartements(d); ++k) {
+        e.Chaine(d.m_Departements[k].m_Nom);
+        e.Entier(d.m_Departements[k].m_Champ3);
+        e.Entier(d.m_Departements[k].m_ChefLieu);
+    }
+    e.Entier(g.m_codesPostaux.NbCouples());
+    for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) {
+        e.Entier(c.codePostal);
+        e.Entier(c.codeInsee);
+    }
+    for (int n = 0; n < NB_CONTOURS; ++n) {
+        const CContour& c = g.m_contours[n];
+        e.Entier(c.m_Numero);
+        e.Chaine(c.m_Nom);
+        e.Entier(c.m_NbPoints);
+        for (int p = 0; p < c.m_NbPoints; ++p) {
+            e.Entier(c.m_Points[p].x);
+            e.Entier(c.m_Points[p].y);
+        }
+        for (double v : {c.m_Longitude, c.m_Latitude, c.m_X, c.m_Y, c.m_Z}) e.Reel(v);
+    }
+    e.Valeur(SommeControle(e.Octets().data(), e.Octets().size()));
+
+    // Écrite à part puis renommée : une autre instance ne lit jamais une image à moitié écrite.
+    const std::string provisoire = cheminImage + ".provisoire-" + std::to_string(reinterpret_cast<std::uintptr_t>(&e));
+    std::FILE* f = std::fopen(provisoire.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool ecrit = std::fwrite(e.Octets().data(), 1, e.Octets().size(), f) == e.Octets().size();
+    const bool ferme = std::fclose(f) == 0;
+    std::error_code erreur;
+    if (ecrit && ferme) std::filesystem::rename(provisoire, cheminImage, erreur);
+    if (!ecrit || !ferme || erreur) {
+        std::filesystem::remove(provisoire, erreur);
+        return false;
+    }
+    return true;
+}
+
+bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
+                        const std::string& cheminImage)
+{
+    std::string octets;
+    if (!LireFichierEntier(cheminImage, octets)) return false;
+    constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
+    if (octets.size() < sizeof MAGIQUE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
+        return false;
+    std::uint64_t somme = 0;
+    std::memcpy(&somme, octets.data() + octets.size() - TAILLE_SOMME, TAILLE_SOMME);
+    if (SommeControle(octets.data(), octets.size() - TAILLE_SOMME) != somme) return false;
+
+    CLecteur l(std::string_view(octets).substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME));
+    if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
+    if (l.Chaine() != dossier) return false;
+    const std::uint32_t nbSources = l.Valeur<std::uint32_t>();
+    if (!l.Valide() || nbSources != sources.size()) return false;
+    for (const CSourceImage& attendue : sources) {
+        CSourceImage lue;
+        l.Chaine(lue.nom);
+        lue.taille = l.Valeur<std::int64_t>();
+        lue.date = l.Valeur<std::int64_t>();
+        if (!l.Valide() || !(lue == attendue)) return false;
+    }
+
+    CFichierVilles& villes = g.m_villes;
+    villes.m_NbCommunes = l.Nombre(NB_COMMUNES_MAX);
+    for (int i = 0; i < villes.m_NbCommunes && l.Valide(); ++i) {
+        CCommune& c = villes.m_Communes[i];
+        l.Chaine(c.m_Nom);
+        c.m_CodeInsee = l.Entier();
+        c.m_CodePostal = l.Entier();
+        c.m_Champ5 = l.Entier();
+        c.m_Rang = l.Entier();
+        for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
+    }
+    CVillesAlpha& alpha = g.m_villesAlpha;
+    alpha.m_NbCommunes = l.Nombre(NB_COMMUNES_MAX);
+    for (int i = 0; i < alpha.m_NbCommunes && l.Valide(); ++i) {
+        CCommune& c = alpha.m_Communes[i];
+        l.Chaine(c.m_Nom);
+        c.m_CodeInsee = l.Entier();
+        c.m_Rang = l.Entier();
+    }
+    CDepartements& d = g.m_departements;
+    d.m_NbEntrees = l.Entier();
+    const int longueur = l.Nombre(1 << 20);
+    d.m_Departements = longueur > 0 ? std::make_unique<CDepartement[]>(static_cast<std::size_t>(longueur)) : nullptr;
+    for (int k = 0; k < longueur && l.Valide(); ++k) {
+        l.Chaine(d.m_Departements[k].m_Nom);
+        d.m_Departements[k].m_Champ3 = l.Entier();
+        d.m_Departements[k].m_ChefLieu = l.Entier();
+    }
+    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(1 << 24)));
+    for (CCodesPostaux::CCouple& c : couples) {
+        c.codePostal = l.Entier();
+        c.codeInsee = l.Entier();
+    }
+    g.m_codesPostaux.Remplir(std::move(couples));
+    for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
+        CContour& c = g.m_contours[n];
+        c.m_Numero = l.Entier();
+        l.Chaine(c.m_Nom);
+        c.m_NbPoints = l.Nombre(NB_POINTS_CONTOUR_MAX);
+        for (int p = 0; p < c.m_NbPoints; ++p) {
+            c.m_Points[p].x = l.Entier();
+            c.m_Points[p].y = l.Entier();
+        }
+        for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
+    }
+    return l.Valide() && l.Fini();
+}

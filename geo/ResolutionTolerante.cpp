@@ -1,0 +1,323 @@
+// Le résolveur tolérant : décision d'après les indices que le lieu donne sur lui-même.
+//
+// Ordre de la décision :
+//  1. un lieu qui n'est qu'un pays, une région ou une province n'est pas une commune ;
+//  2. un code du lieu qui désigne une commune dont le lieu donne aussi le nom : cette commune ;
+//  3. un lieu qui nomme un autre pays ou l'outre-mer : étranger ;
+//  4. un code postal : sa commune qui porte le nom du lieu, ou la seule qu'il dessert ;
+//  5. un nom et un département (numéro, nom, ancien nom, département d'un code,
+//     région qui le resserre) : la commune de ce nom dans ce département, puis
+//     la seule commune du département au nom voisin ;
+//  6. un nom seul : le premier homonyme, comme la résolution habituelle, sauf
+//     quand la disposition des lieux n'a pas été reconnue et que plusieurs
+//     communes actuelles portent ce nom.
+#include "geo/ResolutionTolerante.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "geo/Arrondissements.h"
+#include "geo/CleLieu.h"
+#include "geo/Correspondance.h"
+#include "geo/DepartementCommune.h"
+#include "geo/Gazetteer.h"
+#include "records/CLieu.h"
+
+namespace {
+
+constexpr int CODE_PARIS = 75056;
+constexpr int NUMERO_PARIS = 75;
+constexpr std::size_t LONGUEUR_APPROCHEE_MIN = 4;  // pas de nom voisin pour un nom plus court
+
+bool Contient(const std::vector<int>& liste, int valeur)
+{
+    return std::find(liste.begin(), liste.end(), valeur) != liste.end();
+}
+
+// Le texte sans ses points (« St. Denis » se cherche comme « St Denis »).
+std::string SansPoints(const std::string& texte)
+{
+    std::string resultat = texte;
+    std::erase(resultat, '.');
+    return resultat;
+}
+
+// Vrai quand b s'obtient de a en changeant, ôtant ou ajoutant une seule lettre.
+bool UneLettrePres(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size()) return a.substr(i + (i < a.size())) == b.substr(i + (i < b.size()));
+    return a.substr(i) == b.substr(i + 1);
+}
+
+// Vrai quand les deux noms ne diffèrent que par un article en tête (« Faou » et « Le Faou »).
+bool ArticlePres(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size()) std::swap(a, b);
+    for (std::string_view article : {"LE", "LA", "LES", "L"})
+        if (b.size() == a.size() + article.size() && b.substr(0, article.size()) == article &&
+            b.substr(article.size()) == a)
+            return true;
+    return false;
+}
+
+// Vrai quand la clé est celle des premiers mots du nom (« Plougastel » pour
+// « Plougastel-Daoulas »).
+bool DebutDuNom(const std::string& cle, const std::string& nom)
+{
+    for (std::size_t i = 0; i < nom.size(); ++i) {
+        const char c = nom[i];
+        if ((c == '-' || c == ' ' || c == '\'') && Cle(std::string_view(nom).substr(0, i)) == cle) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CResolveurTolerant::CResolveurTolerant(const CGazetteer& gazetteer, bool dispositionConnue)
+    : m_Gazetteer(gazetteer), m_DispositionConnue(dispositionConnue), m_Departements(gazetteer.m_departements)
+{
+}
+
+std::vector<CCommune*> CResolveurTolerant::Homonymes(const std::string& nom) const
+{
+    std::vector<CCommune*> communes;
+    const CVillesAlpha& alpha = m_Gazetteer.m_villesAlpha;
+    const std::string texte = SansPoints(nom);
+    std::string forme;
+    const CCommune* ligne = alpha.ChercherAvecReplis(texte, forme);
+    if (ligne == nullptr) return communes;
+    int rang = static_cast<int>(ligne - alpha.m_Communes.get());
+    while (rang > 0 && alpha.m_Communes[rang - 1].m_Nom == forme) --rang;
+    for (int k = rang; k < alpha.m_NbCommunes && alpha.m_Communes[k].m_Nom == forme; ++k) {
+        CCommune* commune = CommuneDeLigne(alpha.m_Communes[k], texte, m_Gazetteer.m_villes);
+        if (commune == nullptr || commune->m_CodeInsee == COMMUNE_INCONNUE) continue;
+        if (std::find(communes.begin(), communes.end(), commune) == communes.end()) communes.push_back(commune);
+    }
+    return communes;
+}
+
+bool CResolveurTolerant::NomDe(const CNomCandidat& nom, const CCommune& commune) const
+{
+    for (const CCommune* c : Homonymes(nom.texte))
+        if (c == &commune || EstArrondissementDe(commune.m_CodeInsee, c->m_CodeInsee)) return true;
+    return Cle(nom.texte) == Cle(commune.m_Nom);
+}
+
+int CResolveurTolerant::DepartementDuCodeLu(int code) const
+{
+    if (const CCommune* c = m_Gazetteer.m_villes.Chercher(code)) return DepartementDe(*c);
+    return DepartementDuCodePostal(code);
+}
+
+std::vector<int> CResolveurTolerant::DepartementsDesCodes(const std::vector<int>& codes) const
+{
+    std::vector<int> departements;
+    for (int code : codes) {
+        const int d = DepartementDuCodeLu(code);
+        if (!Contient(departements, d)) departements.push_back(d);
+    }
+    return departements;
+}
+
+bool CResolveurTolerant::Contredit(const CIndicesLieu& indices, const CLieu& lieu, const CCommune& commune,
+                                   int methode, int partieDuNom) const
+{
+    if (indices.SansNom() || indices.Etranger()) return true;
+    const int departement = DepartementDe(commune);
+    // Situé par son code, le lieu nomme pourtant une autre commune du même
+    // département (« Hermin, 62150 » : 62150 est le code postal d'Hermin et le
+    // code INSEE d'une autre commune).
+    if (methode == LIEU_PAR_CODE && partieDuNom >= 0 && partieDuNom < NB_CHAMPS_LIEU) {
+        for (const CCommune* c : Homonymes(lieu.m_Champs[partieDuNom])) {
+            if (c == &commune || EstArrondissementDe(commune.m_CodeInsee, c->m_CodeInsee) ||
+                EstArrondissementDe(c->m_CodeInsee, commune.m_CodeInsee))
+                return false;
+        }
+        for (const CCommune* c : Homonymes(lieu.m_Champs[partieDuNom]))
+            if (DepartementDe(*c) == departement) return true;
+    }
+    for (const CIndicesPartie& p : indices.parties) {
+        const int code = p.code;
+        if (code == 0 || code == commune.m_CodeInsee || EstArrondissementDe(code, commune.m_CodeInsee) ||
+            EstArrondissementDe(commune.m_CodeInsee, code) || m_Gazetteer.m_codesPostaux.Dessert(code, commune.m_CodeInsee))
+            continue;
+        // Un code que le répertoire ne connaît pas (faute de frappe) ne dit
+        // rien ; un autre code du même département (code voisin, commune
+        // déléguée) ne contredit pas.
+        if (m_Gazetteer.m_villes.Chercher(code) == nullptr && m_Gazetteer.m_codesPostaux.Communes(code).empty())
+            continue;
+        if (DepartementDuCodeLu(code) != departement) return true;
+    }
+    // La place habituelle du nom ne compte pas comme département (« Vienne, Isère »).
+    const int sauf = partieDuNom >= 0 ? partieDuNom : (indices.nbParties > 1 ? indices.partieDuNom : -1);
+    const std::vector<int> departements = indices.Departements(sauf, nullptr);
+    if (!departements.empty() && !Contient(departements, departement)) return true;
+    // Une région ou une province, aux limites moins sûres, ne contredit la
+    // commune que si un homonyme s'y trouve (« Saint-Denis, Languedoc »).
+    const std::vector<int> regions = indices.Regions(sauf);
+    if (regions.empty() || Contient(regions, departement) || partieDuNom < 0 || partieDuNom >= NB_CHAMPS_LIEU)
+        return false;
+    for (const CCommune* c : Homonymes(lieu.m_Champs[partieDuNom]))
+        if (Contient(regions, DepartementDe(*c))) return true;
+    return false;
+}
+
+CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& indices, int partie) const
+{
+    if (partie < 0 || partie + 1 >= NB_CHAMPS_LIEU || indices.parties[partie + 1].vide || indices.classee[partie + 1])
+        return nullptr;
+    const std::vector<CCommune*> communes = Homonymes(lieu.m_Champs[partie] + "-" + lieu.m_Champs[partie + 1]);
+    return communes.empty() ? nullptr : communes.front();
+}
+
+CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const
+{
+    const std::string cle = Cle(SansPoints(nom.texte));
+    if (cle.size() < LONGUEUR_APPROCHEE_MIN) return nullptr;
+    const CFichierVilles& villes = m_Gazetteer.m_villes;
+    const CCommune* debut = villes.m_Communes.get();
+    const CCommune* fin = debut + villes.m_NbCommunes;
+    for (const bool parLeDebut : {false, true}) {
+        CCommune* unique = nullptr;
+        int nombre = 0;
+        for (int d : departements) {
+            // Les communes du département : codes d × 1000 à d × 1000 + 999 (20xxx pour les deux Corses).
+            const int premier = (d == NUMERO_HAUTE_CORSE ? NUMERO_CORSE_DU_SUD : d) * 1000;
+            const CCommune* c = std::lower_bound(debut, fin, premier,
+                                                 [](const CCommune& a, int code) { return a.m_CodeInsee < code; });
+            for (; c != fin && c->m_CodeInsee < premier + 1000; ++c) {
+                if (c->m_CodeInsee == COMMUNE_INCONNUE || DepartementDe(*c) != d) continue;
+                const std::string cleCommune = Cle(c->m_Nom);
+                const bool proche = parLeDebut ? DebutDuNom(cle, c->m_Nom)
+                                               : UneLettrePres(cle, cleCommune) || ArticlePres(cle, cleCommune);
+                if (!proche || c == unique) continue;
+                unique = const_cast<CCommune*>(c);
+                ++nombre;
+            }
+        }
+        if (nombre == 1) return unique;
+        if (nombre > 1) return nullptr;
+    }
+    return nullptr;
+}
+
+CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomSeulPermis) const
+{
+    if (indices.SansNom()) return {nullptr, indices.Etranger() ? LIEU_ETRANGER : LIEU_INCONNU};
+    const CFichierVilles& villes = m_Gazetteer.m_villes;
+    const std::vector<int> codes = indices.Codes();
+
+    // Un code qui désigne une commune dont le lieu donne aussi le nom.
+    for (int code : codes) {
+        CCommune* commune = villes.Chercher(code);
+        if (commune == nullptr || commune->m_CodeInsee == COMMUNE_INCONNUE) continue;
+        for (const CNomCandidat& nom : indices.noms)
+            if (NomDe(nom, *commune)) return {commune, LIEU_PAR_CODE};
+    }
+    if (indices.Etranger()) return {nullptr, LIEU_ETRANGER};
+
+    // Un code postal : sa commune qui porte le nom, ou la seule qu'il dessert
+    // quand ce code n'est pas aussi le code INSEE d'une commune.
+    for (int code : codes) {
+        for (const CNomCandidat& nom : indices.noms)
+            for (const CCodesPostaux::CCouple& couple : m_Gazetteer.m_codesPostaux.Communes(code))
+                if (CCommune* commune = villes.Chercher(couple.codeInsee); commune != nullptr && NomDe(nom, *commune))
+                    return {commune, LIEU_PAR_CODE_POSTAL};
+    }
+    for (int code : codes) {
+        const auto couples = m_Gazetteer.m_codesPostaux.Communes(code);
+        if (couples.size() == 1 && villes.Chercher(code) == nullptr)
+            if (CCommune* commune = villes.Chercher(couples.front().codeInsee)) return {commune, LIEU_PAR_CODE_POSTAL};
+    }
+
+    // Un nom dans un département.
+    const std::vector<int> departementsDesCodes = DepartementsDesCodes(codes);
+    auto departementsDe = [&](const CNomCandidat& nom) {
+        std::vector<int> departements = indices.Departements(nom.partie, &nom);
+        for (int d : departementsDesCodes)
+            if (!Contient(departements, d)) departements.push_back(d);
+        return departements;
+    };
+    for (const CNomCandidat& nom : indices.noms) {
+        std::vector<int> cible = departementsDe(nom);
+        const std::vector<int> regions = indices.Regions(nom.partie);
+        if (cible.empty()) {
+            cible = regions;
+        } else if (!regions.empty()) {
+            std::vector<int> communs;
+            for (int d : cible)
+                if (Contient(regions, d)) communs.push_back(d);
+            if (!communs.empty()) cible = communs;
+        }
+        if (cible.empty()) continue;
+        for (CCommune* commune : Homonymes(nom.texte))
+            if (Contient(cible, DepartementDe(*commune))) return {commune, LIEU_PAR_NOM_DEPARTEMENT};
+    }
+    // Le département de Paris n'a qu'une commune.
+    for (const CNomCandidat& nom : indices.noms) {
+        const std::vector<int> departements = departementsDe(nom);
+        if (departements.size() != 1 || departements.front() != NUMERO_PARIS) continue;
+        for (int code : codes)
+            if (EstArrondissementDe(code, CODE_PARIS))
+                if (CCommune* arrondissement = villes.Chercher(code)) return {arrondissement, LIEU_PAR_NOM_DEPARTEMENT};
+        if (CCommune* paris = villes.Chercher(CODE_PARIS)) return {paris, LIEU_PAR_NOM_DEPARTEMENT};
+    }
+    // Un nom voisin, seul de son département à l'être.
+    for (const CNomCandidat& nom : indices.noms) {
+        if (nom.finDeNom || nom.partieClassee) continue;
+        const std::vector<int> departements = departementsDe(nom);
+        if (departements.empty()) continue;
+        if (CCommune* commune = Approchant(nom, departements)) return {commune, LIEU_PAR_NOM_DEPARTEMENT};
+    }
+
+    // Un nom seul.
+    if (!nomSeulPermis) return {nullptr, LIEU_INCONNU};
+    for (const CNomCandidat& nom : indices.noms) {
+        // Un département, une région ou un pays n'est pris pour une commune
+        // que s'il est tout le lieu (« Paris », « Vienne »).
+        if (nom.finDeNom || (nom.partieClassee && indices.nbParties > 1)) continue;
+        // Sans disposition reconnue, seul le nom à sa place habituelle, en tête
+        // du lieu, est lu seul : un mot d'une autre partie n'est pas une commune.
+        if (!m_DispositionConnue && nom.partie != indices.partieDuNom) continue;
+        const std::vector<CCommune*> communes = Homonymes(nom.texte);
+        if (communes.empty()) continue;
+        if (m_DispositionConnue) return {communes.front(), LIEU_PAR_NOM};
+        // Disposition inconnue : rien ne départage des communes actuelles homonymes.
+        const auto actuelles = std::count_if(communes.begin(), communes.end(),
+                                             [](const CCommune* c) { return c->m_Champ5 > 0; });
+        if (actuelles > 1 || (actuelles == 0 && communes.size() > 1)) return {nullptr, LIEU_INCONNU};
+        if (actuelles == 1)
+            return {*std::find_if(communes.begin(), communes.end(), [](const CCommune* c) { return c->m_Champ5 > 0; }),
+                    LIEU_PAR_NOM};
+        return {communes.front(), LIEU_PAR_NOM};
+    }
+    return {nullptr, LIEU_INCONNU};
+}
+
+CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee, int methodeTrouvee,
+                                            int partieDuNom) const
+{
+    CIndicesLieu indices = ExtraireIndices(lieu, m_Departements);
+    // Un nom coupé sur deux parties (« Saint-Germain, en-Laye ») : le nom entier.
+    if (methodeTrouvee == LIEU_PAR_NOM)
+        if (CCommune* jointe = NomJoint(lieu, indices, partieDuNom)) return {jointe, LIEU_PAR_NOM};
+    if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom))
+        return {trouvee, methodeTrouvee};
+    ExtraireNoms(lieu, m_Departements, indices);
+    // Ce que la résolution habituelle a trouvé et que le lieu contredit n'est
+    // pas repris par le nom seul : le lieu reste alors indéterminé.
+    return Decider(indices, trouvee == nullptr);
+}
+
+int PremierLieuSitue(const CLieu* lieux, int nbLieux, const CGazetteer& gazetteer)
+{
+    const CResolveurTolerant resolveur(gazetteer, false);
+    for (int i = 0; lieux != nullptr && i < nbLieux; ++i)
+        if (resolveur.Resoudre(lieux[i]).commune != nullptr) return i;
+    return -1;
+}

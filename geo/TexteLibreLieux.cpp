@@ -1,0 +1,107 @@
+// Mots libres autour d'un nom de lieu : retirés avant de lire le nom.
+#include "geo/TexteLibreLieux.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "geo/CleLieu.h"
+
+namespace {
+
+// Débuts libres, par clé de mots successifs (« killed at » : KILLED AT). Les
+// plus longs d'abord, pour que « Abbaye des » passe avant « Abbaye ».
+constexpr std::string_view TETES[][3] = {
+    {"KILLED", "AT", ""}, {"DIED", "AT", ""},    {"BORN", "AT", ""},       {"K", "AT", ""},
+    {"NEAR", "", ""},     {"NR", "", ""},        {"OF", "", ""},           {"AT", "", ""},
+    {"PRES", "DE", ""},   {"PRES", "DES", ""},   {"PRES", "D", ""},        {"PRES", "DU", ""},
+    {"ABBAYE", "DE", ""}, {"ABBAYE", "DES", ""}, {"ABBAYE", "DU", ""},     {"ABBAYE", "D", ""},
+    {"EGLISE", "DE", ""}, {"EGLISE", "DES", ""}, {"EGLISE", "DU", ""},     {"EGLISE", "D", ""},
+    {"CHATEAU", "DE", ""}, {"CHATEAU", "DES", ""}, {"CHATEAU", "DU", ""}, {"CHATEAU", "D", ""},
+    {"PAROISSE", "DE", ""}, {"PAROISSE", "D", ""}, {"COMMUNE", "DE", ""},  {"COMMUNE", "D", ""},
+    {"VILLE", "DE", ""},   {"VILLE", "D", ""},
+};
+
+// Fins libres.
+constexpr std::string_view QUEUES[] = {"ABBEY", "CHURCH", "MONASTERY", "CATHEDRAL", "PARISH", "CHAPEL"};
+
+bool EstSeparateur(char c)
+{
+    return c == ' ' || c == '\t' || c == '\'' || c == '.';
+}
+
+struct CMot {
+    std::size_t debut = 0;
+    std::size_t fin = 0;
+};
+
+// Le mot qui commence à « i » (après les séparateurs) ; faux s'il n'y en a plus.
+bool MotSuivant(const std::string& texte, std::size_t& i, CMot& mot)
+{
+    while (i < texte.size() && EstSeparateur(texte[i])) ++i;
+    if (i >= texte.size()) return false;
+    mot.debut = i;
+    // Une apostrophe coupe « d'Auray » en « d » et « Auray ».
+    while (i < texte.size() && !EstSeparateur(texte[i])) ++i;
+    mot.fin = i;
+    return true;
+}
+
+// Longueur du début libre reconnu en tête du texte, 0 si aucun.
+std::size_t TeteLibre(const std::string& texte)
+{
+    for (const auto& tete : TETES) {
+        std::size_t i = 0;
+        bool egal = true;
+        for (std::string_view attendu : tete) {
+            if (attendu.empty()) break;
+            CMot mot;
+            if (!MotSuivant(texte, i, mot) || Cle(std::string_view(texte).substr(mot.debut, mot.fin - mot.debut)) != attendu) {
+                egal = false;
+                break;
+            }
+        }
+        if (!egal) continue;
+        // Il doit rester un nom après le début libre.
+        std::size_t reste = i;
+        CMot mot;
+        if (MotSuivant(texte, reste, mot)) return mot.debut;
+    }
+    return 0;
+}
+
+// Début de la fin libre reconnue en queue du texte, ou sa taille si aucune.
+std::size_t QueueLibre(const std::string& texte)
+{
+    std::size_t fin = texte.size();
+    while (fin > 0 && EstSeparateur(texte[fin - 1])) --fin;
+    std::size_t debut = fin;
+    while (debut > 0 && !EstSeparateur(texte[debut - 1])) --debut;
+    if (debut == 0) return texte.size();  // un seul mot : c'est le nom
+    const std::string cle = Cle(std::string_view(texte).substr(debut, fin - debut));
+    for (std::string_view queue : QUEUES) {
+        if (cle == queue) {
+            while (debut > 0 && EstSeparateur(texte[debut - 1])) --debut;
+            return debut;
+        }
+    }
+    return texte.size();
+}
+
+}  // namespace
+
+std::string SansTexteLibre(const std::string& texte)
+{
+    std::string reste = texte;
+    for (;;) {
+        const std::size_t tete = TeteLibre(reste);
+        const std::size_t queue = QueueLibre(reste);
+        if (tete == 0 && queue == reste.size()) break;
+        reste = reste.substr(tete, queue >= tete ? queue - tete : 0);
+    }
+    // Blancs restés aux deux bouts.
+    std::size_t debut = 0;
+    std::size_t fin = reste.size();
+    while (debut < fin && (reste[debut] == ' ' || reste[debut] == '\t')) ++debut;
+    while (fin > debut && (reste[fin - 1] == ' ' || reste[fin - 1] == '\t')) --fin;
+    return reste.substr(debut, fin - debut);
+}

@@ -1,0 +1,146 @@
+// Le résolveur tolérant sur le répertoire réel de data/ : les lieux tels que
+// les généalogistes les écrivent (code ou département entre parenthèses ou
+// après le nom, lieu-dit avant la commune, homonymes départagés, codes
+// postaux, pays étrangers et outre-mer, anciens départements, régions).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "geo/Gazetteer.h"
+#include "geo/Normalisation.h"
+#include "geo/ResolutionLieux.h"
+#include "support/DossierTemporaire.h"
+#include "support/GazetteerDeTest.h"
+
+namespace {
+
+constexpr int ETRANGER = -1;  // code attendu d'un lieu étranger : aucune commune
+constexpr int INCONNU = 0;    // lieu indéterminé : la commune par défaut
+
+struct CasTolerant {
+    const char* nom;
+    int colCommune;  // disposition posée comme par l'analyse ; −1 −1 : non reconnue
+    int colInsee;
+    std::vector<std::string> lieu;
+    int codeAttendu;
+    int methodeAttendue;
+};
+
+void PrintTo(const CasTolerant& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+// Lieux écrits à la main (Windows-1252), chacun d'une forme rencontrée dans
+// les fichiers réels, avec d'autres communes que celles des exemples connus.
+const CasTolerant CAS_REELS[] = {
+    // Code ou département entre parenthèses, ou après le nom sans virgule.
+    {"CodeEntreParentheses", 0, -1, {"Quimperl\xE9 (29233)"}, 29233, LIEU_PAR_CODE},
+    {"DepartementEntreParentheses", 0, -1, {"Locronan (29)"}, 29134, LIEU_PAR_NOM_DEPARTEMENT},
+    {"NumeroApresLeNom", 0, -1, {"Plouhinec 56"}, 56169, LIEU_PAR_NOM_DEPARTEMENT},
+    {"NumeroApresLeNomAutreHomonyme", 0, -1, {"Plouhinec 29"}, 29197, LIEU_PAR_NOM_DEPARTEMENT},
+    {"CodePostalApresLeNom", 0, -1, {"Douarnenez 29100"}, 29046, LIEU_PAR_CODE_POSTAL},
+    {"NomDeDepartementApresLeNom", 0, -1, {"Pontivy Morbihan"}, 56178, LIEU_PAR_NOM_DEPARTEMENT},
+    {"AbbayeCodePostalEtDepartement", 0, -1, {"Abbaye des Anges Plouguerneau 29880 Finist\xE8re"}, 29195,
+     LIEU_PAR_CODE_POSTAL},
+    // Un lieu-dit, une église, un château avant la commune, joints par « - ».
+    {"LieuDitAvantLaCommune", 0, -1, {"Mas de Kerlaz - Douarnenez", "29046", "Finist\xE8re"}, 29046, LIEU_PAR_CODE},
+    {"CrochetsEtTiretColle", 0, -1, {"[Ch\xE2teau] - Crozon", "29042"}, 29042, LIEU_PAR_CODE},
+    // Homonymes départagés par le département ou le code, disposition sans colonne de code.
+    {"HomonymeParLeCode", 0, -1, {"Saint-Maximin", "30286", "Gard"}, 30286, LIEU_PAR_CODE},
+    {"HomonymeParLeNomDeDepartement", 0, -1, {"Brousse", "63056", "Puy de D\xF4me"}, 63056, LIEU_PAR_CODE},
+    {"HomonymeParLeDepartementSeul", 0, -1, {"Montreuil", "Vend\xE9" "e"}, 85148, LIEU_PAR_NOM_DEPARTEMENT},
+    {"HomonymeParLeNumeroSeul", 0, -1, {"Fons", "46"}, 46108, LIEU_PAR_NOM_DEPARTEMENT},
+    {"HomonymeEnCapitales", 0, -1, {"VALENCE", "TARN ET GARONNE"}, 82186, LIEU_PAR_NOM_DEPARTEMENT},
+    // Le nom et le département disent une autre commune que le code.
+    {"CodePostalQuiEstUnAutreCodeInsee", 0, 1, {"Ch\xE2teaulin", "29150", "Finist\xE8re"}, 29026,
+     LIEU_PAR_CODE_POSTAL},
+    {"CodeQuiContreditLeNom", 0, 1, {"Brest", "29232", "Finist\xE8re"}, 29019, LIEU_PAR_NOM_DEPARTEMENT},
+    // Anciens noms de départements.
+    {"SeineInferieure", 0, -1, {"Yvetot", "Seine-Inf\xE9rieure"}, 76758, LIEU_PAR_NOM},
+    {"BassesAlpesHomonyme", 0, -1, {"Saint-Pierre", "Basses-Alpes"}, 4194, LIEU_PAR_NOM_DEPARTEMENT},
+    // Noms voisins, seuls de leur département.
+    {"UneLettreDeTrop", 0, -1, {"Landerneaux", "Finist\xE8re"}, 29103, LIEU_PAR_NOM_DEPARTEMENT},
+    {"ArticleOublie", 0, -1, {"Faou", "29"}, 29053, LIEU_PAR_NOM_DEPARTEMENT},
+    {"DebutDuNom", 0, -1, {"Plougastel", "Finist\xE8re"}, 29189, LIEU_PAR_NOM_DEPARTEMENT},
+    {"NomVoisinSansDepartementReste", 0, -1, {"Landerneaux"}, INCONNU, LIEU_INCONNU},
+    // Nom coupé sur deux parties, texte libre autour du nom, lieu coupé par « / ».
+    {"NomCoupeSurDeuxParties", 0, -1, {"Saint-Germain", "en-Laye"}, 78551, LIEU_PAR_NOM},
+    {"PresDe", 0, -1, {"Pr\xE8s de Quimper", "Finist\xE8re"}, 29232, LIEU_PAR_NOM_DEPARTEMENT},
+    {"NearEnAnglais", 0, -1, {"Near Pont-Aven", "France"}, 29217, LIEU_PAR_NOM},
+    {"EgliseDe", 0, -1, {"\xC9glise de Plouguerneau"}, 29195, LIEU_PAR_NOM},
+    {"AbbeyEnQueue", 0, -1, {"Landerneau Abbey", "France"}, 29103, LIEU_PAR_NOM},
+    {"BarreOblique", 0, -1, {"Atlantide / Audierne", "Finist\xE8re"}, 29003, LIEU_PAR_NOM_DEPARTEMENT},
+    // Paris : le département n'a qu'une commune, l'arrondissement quand il est nommé.
+    {"DepartementDeParis", 0, -1, {"Notre-Dame", "Paris"}, 75056, LIEU_PAR_NOM_DEPARTEMENT},
+    {"ArrondissementParSonCode", 0, -1, {"Saint-Sulpice", "75106", "Paris"}, 75106, LIEU_PAR_CODE},
+    {"DepartementDeParisEtArrondissement", 0, -1, {"Saint-Sulpice", "75"}, 75056, LIEU_PAR_NOM_DEPARTEMENT},
+    {"ArrondissementDansLeNom", 0, -1, {"Paris 5\xE8me arrondissement", "France"}, 75105, LIEU_PAR_NOM},
+    // Pays étrangers, en français et en anglais, et outre-mer.
+    {"VilleEtrangereHomonyme", 0, -1, {"Valence", "ESPAGNE"}, ETRANGER, LIEU_ETRANGER},
+    {"PaysSeul", 0, -1, {"Allemagne"}, ETRANGER, LIEU_ETRANGER},
+    {"PaysEnAnglais", 0, -1, {"Brest", "Belarus"}, ETRANGER, LIEU_ETRANGER},
+    {"EtatAmericain", 0, -1, {"Paris", "Texas", "USA"}, ETRANGER, LIEU_ETRANGER},
+    {"AbreviationDEtat", 0, -1, {"Versailles", "KY"}, ETRANGER, LIEU_ETRANGER},
+    {"LandAllemand", 0, -1, {"Landau", "Rheinland-Pfalz"}, ETRANGER, LIEU_ETRANGER},
+    {"CantonSuisse", 0, -1, {"Sion", "Valais", "Suisse"}, ETRANGER, LIEU_ETRANGER},
+    {"OutreMer", 0, 1, {"Saint-Pierre", "97225", "Martinique"}, ETRANGER, LIEU_ETRANGER},
+    {"OutreMerParSonCode", 0, -1, {"Le Lamentin", "97213"}, ETRANGER, LIEU_ETRANGER},
+    // Un code et le nom de sa commune l'emportent sur un mot de pays égaré.
+    {"CodeEtNomMalgreLePays", 0, -1, {"Vienne", "38544", "Autriche"}, 38544, LIEU_PAR_CODE},
+    // Une région ou une province seule n'est pas une commune.
+    {"ProvinceSeule", 0, -1, {"Roussillon"}, INCONNU, LIEU_INCONNU},
+    {"RegionEtPays", 0, -1, {"Bretagne", "France"}, INCONNU, LIEU_INCONNU},
+    {"RegionQuiResserre", 0, -1, {"Saint-Denis", "Languedoc"}, 11339, LIEU_PAR_NOM_DEPARTEMENT},
+    {"ProvinceAncienne", 0, -1, {"Valence", "Angoumois"}, 16392, LIEU_PAR_NOM_DEPARTEMENT},
+    // Disposition non reconnue : un nom seul que plusieurs communes actuelles
+    // portent reste indéterminé ; un nom unique est situé.
+    {"SansDispositionHomonymes", -1, -1, {"St. Denis", "France"}, INCONNU, LIEU_INCONNU},
+    {"SansDispositionNomUnique", -1, -1, {"Versailles"}, 78646, LIEU_PAR_NOM},
+    {"SansDispositionAvecDepartement", -1, -1, {"Montreuil, Pas-de-Calais"}, 62588, LIEU_PAR_NOM_DEPARTEMENT},
+    // Disposition reconnue, rien ne contredit : le premier homonyme reste.
+    {"RienNeContreditLePremierHomonyme", 0, -1, {"Saint-Denis", "France"}, 93066, LIEU_PAR_NOM},
+    {"CodeSansNomConnu", 0, 1, {"Fontenaibleau", "77186"}, 77186, LIEU_PAR_CODE},
+};
+
+class ResolutionToleranteReelle : public testing::TestWithParam<CasTolerant> {
+protected:
+    CSauvegardeDisposition m_Disposition;
+    DossierTemporaire m_Dossier;
+};
+
+TEST_P(ResolutionToleranteReelle, CommuneEtMethode)
+{
+    std::vector<std::string> manquants;
+    const CGazetteer& gazetteer = RepertoireReel(&manquants);
+    ASSERT_TRUE(manquants.empty()) << manquants.front();
+    const CasTolerant& cas = GetParam();
+    g_ColCommune = cas.colCommune;
+    g_ColInsee = cas.colInsee;
+    auto lieux = CreerLieux({cas.lieu});
+    const CResultatResolution r =
+        ResoudreLieux(lieux.get(), 1, gazetteer, m_Dossier.Fichier("LieuxIndetermines.txt"),
+                      m_Dossier.Fichier("LieuxEtrangers.txt"));
+    EXPECT_EQ(lieux[0].m_Methode, cas.methodeAttendue);
+    if (cas.codeAttendu == ETRANGER) {
+        EXPECT_EQ(lieux[0].m_Commune, nullptr);
+        EXPECT_EQ(r.nbEtrangers, 1);
+        EXPECT_EQ(r.nbIndetermines, 0);
+    } else if (cas.codeAttendu == INCONNU) {
+        ASSERT_NE(lieux[0].m_Commune, nullptr);
+        EXPECT_EQ(lieux[0].m_Commune->m_CodeInsee, COMMUNE_INCONNUE);
+        EXPECT_EQ(r.nbIndetermines, 1);
+    } else {
+        ASSERT_NE(lieux[0].m_Commune, nullptr);
+        EXPECT_EQ(lieux[0].m_Commune->m_CodeInsee, cas.codeAttendu) << lieux[0].m_Commune->m_Nom;
+        EXPECT_EQ(r.nbIndetermines + r.nbEtrangers, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionToleranteReelle, testing::ValuesIn(CAS_REELS),
+                         [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+}  // namespace
