@@ -1,7 +1,6 @@
 // kavrel-analyse : le chargement de Kavrel sans fenêtre.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/logic/CSessionKavrel.h"
@@ -72,12 +71,6 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(options.fichier, ec))
-        return Erreur("« " + options.fichier + " » est un dossier, pas un fichier GEDCOM");
-    if (!std::ifstream(options.fichier, std::ios::binary))
-        return Erreur("impossible de lire le fichier « " + options.fichier + " »");
-
     const std::string dossier =
         options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
     if (dossier.empty())
@@ -113,6 +106,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "balayages de l'estimation des dates\t%d\n", session->m_estimationDates.nbBalayages);
     }
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
+    // Fichier illisible ou sans individu : son message est aussi dit sur la sortie d'erreur.
+    if (resultat.issue == IssueChargement::FichierIllisible || resultat.issue == IssueChargement::AucunIndividu)
+        return Erreur(Cp1252VersUtf8(resultat.message));
 
     if (options.chronologie) ImprimerChronologie(*session, stdout);
     if (options.carte) {

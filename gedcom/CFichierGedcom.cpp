@@ -436,35 +436,67 @@ void CFichierGedcom::Lire(const std::string& chemin, CGenealogie& tables, Retour
              &tables, retour);
 }
 
+bool CFichierGedcom::Ouvrir(const std::string& chemin, Retour& retour)
+{
+    m_contenu.clear();
+    m_contenu.shrink_to_fit();
+    m_Refus.clear();
+    std::string raison;
+    if (!LireFichierEntier(chemin, m_contenu, &raison)) {
+        m_Refus = TEXTE_LECTURE_IMPOSSIBLE + CheminAffiche(chemin) + " : " + raison;
+        retour.Message(TITRE_LECTURE_IMPOSSIBLE, m_Refus, IconeMessage::Aucune);
+        return false;
+    }
+    m_Jeu = DecoderFichier(m_contenu);
+    m_Ansel = m_Jeu.jeuDeclare == JeuCaracteres::Ansel;
+    m_Utf8 = m_Jeu.utf8;
+    return true;
+}
+
+bool CFichierGedcom::ContientIndividu() const
+{
+    LigneGedcom ligne;
+    return ChercherLigne(m_contenu, "INDI", [](const LigneGedcom& l) { return l.niveau == 0 && l.valeur == "INDI"; },
+                         ligne);
+}
+
+void CFichierGedcom::LireOuvert(CGenealogie& tables, Retour& retour)
+{
+    LireContenu(tables.m_individus.get(), tables.m_unions.get(), tables.m_evenements.get(), tables.m_lieux.get(),
+                &tables, retour);
+}
+
 void CFichierGedcom::LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions,
                               CEvenement* evenements, CLieu* lieux, CGenealogie* tables, Retour& retour)
+{
+    m_Ansel = false;
+    m_Utf8 = false;
+    m_Jeu = CJeuFichier();
+    if (!Ouvrir(chemin, retour)) {
+        m_NbIndividus = 0;
+        m_NbEvenements = 0;
+        m_NbLieux = 0;
+        m_NbUnions = 0;
+        return;
+    }
+    LireContenu(individus, unions, evenements, lieux, tables, retour);
+}
+
+void CFichierGedcom::LireContenu(CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux,
+                                 CGenealogie* tables, Retour& retour)
 {
     m_NbIndividus = 0;
     m_NbEvenements = 0;
     m_NbLieux = 0;
     m_NbUnions = 0;
-    m_Ansel = false;
-    m_Utf8 = false;
-    m_Jeu = CJeuFichier();
-
-    std::string contenu;
-    std::string raison;
-    if (!LireFichierEntier(chemin, contenu, &raison)) {
-        // Le chemin vient du système, en UTF-8 : il est montré en Windows-1252.
-        std::string cheminAffiche = chemin;
-        ConvertirUtf8(cheminAffiche);
-        retour.Message(TITRE_LECTURE_IMPOSSIBLE, TEXTE_LECTURE_IMPOSSIBLE + cheminAffiche + " : " + raison,
-                       IconeMessage::Aucune);
+    {
+        CLecture lecture(*this, individus, unions, evenements, lieux, tables);
+        lecture.LireLignes(m_contenu);
+        // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
+        retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
+        lecture.Relier();
+        lecture.Completer();
     }
-
-    m_Jeu = DecoderFichier(contenu);
-    m_Ansel = m_Jeu.jeuDeclare == JeuCaracteres::Ansel;
-    m_Utf8 = m_Jeu.utf8;
-
-    CLecture lecture(*this, individus, unions, evenements, lieux, tables);
-    lecture.LireLignes(contenu);
-    // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
-    retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
-    lecture.Relier();
-    lecture.Completer();
+    m_contenu.clear();
+    m_contenu.shrink_to_fit();
 }

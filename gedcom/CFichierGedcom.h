@@ -23,8 +23,10 @@ public:
     // Les chaînes lues sont en UTF-8 et passent par ConvertirTextes avec utf8 vrai :
     // fichiers UTF-8 déclarés ou reconnus, UTF-16, ANSEL, IBMPC et MACINTOSH.
     bool m_Utf8 = false;
-    // Le jeu de caractères décidé pour le dernier fichier lu.
+    // Le jeu de caractères décidé pour le dernier fichier ouvert.
     CJeuFichier m_Jeu;
+    // Le message montré quand le dernier fichier n'a pu être ouvert ou lu, vide sinon.
+    std::string m_Refus;
 
     virtual ~CFichierGedcom() = default;
 
@@ -38,6 +40,20 @@ public:
     // La même lecture dans des tables réservées (CGenealogie::Reserver) dont
     // les emplacements sont construits à mesure qu'ils sont remplis.
     void Lire(const std::string& chemin, CGenealogie& tables, Retour& retour);
+    // Quand le fichier ne peut être lu (voir Ouvrir), les deux lectures ci-dessus
+    // montrent « Impossible de lire le fichier … : <raison> », remettent les
+    // comptes à zéro et ne touchent pas aux tables.
+
+    // La lecture en deux temps du chargement, pour ne remplacer les tables qu'une
+    // fois le fichier lu : Ouvrir lit tout le fichier et décide son jeu de
+    // caractères ; faux, avec le message « Impossible de lire le fichier … :
+    // <raison> » montré et gardé dans m_Refus, pour un dossier, un tube, un
+    // périphérique, un fichier de plus de 512 Mo ou une lecture qui échoue.
+    bool Ouvrir(const std::string& chemin, Retour& retour);
+    // Vrai si le fichier ouvert a au moins une ligne « 0 @…@ INDI ».
+    bool ContientIndividu() const;
+    // Lit le fichier ouvert dans les tables (comme Lire) puis l'oublie.
+    void LireOuvert(CGenealogie& tables, Retour& retour);
 
     // Phrases de date acceptées (mots-clés en capitales seulement) :
     //   phrase     := date | ABT date | BEF date | AFT date | EST date
@@ -69,4 +85,9 @@ public:
 private:
     void LireDans(const std::string& chemin, CIndividu* individus, CUnion* unions, CEvenement* evenements,
                   CLieu* lieux, CGenealogie* tables, Retour& retour);
+    void LireContenu(CIndividu* individus, CUnion* unions, CEvenement* evenements, CLieu* lieux,
+                     CGenealogie* tables, Retour& retour);
+
+    // Le texte du fichier ouvert, en UTF-8 ou en Windows-1252 selon m_Jeu.
+    std::string m_contenu;
 };

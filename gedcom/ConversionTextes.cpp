@@ -96,6 +96,14 @@ void ConvertirUtf8(std::string& texte)
     texte = std::move(sortie);
 }
 
+std::string CheminAffiche(const std::string& chemin)
+{
+    std::string texte = chemin;
+    ConvertirUtf8(texte);
+    RemplacerCommandes(texte);
+    return texte;
+}
+
 void RemplacerCommandes(std::string& texte)
 {
     for (char& c : texte)

@@ -13,6 +13,9 @@ class CLieu;
 // devient « ? » ; le reste de la chaîne est toujours gardé.
 void ConvertirUtf8(std::string& texte);
 
+// Un chemin du système (UTF-8) tel qu'il est montré dans un message.
+std::string CheminAffiche(const std::string& chemin);
+
 // Les caractères de commande (octets 0x00 à 0x1F sauf la tabulation) deviennent
 // des espaces : aucun texte venu d'un fichier ne pilote un terminal ni ne coupe
 // une ligne de rapport.

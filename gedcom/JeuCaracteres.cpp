@@ -72,20 +72,10 @@ JeuCaracteres JeuUtf16(std::string_view octets)
 // Valeur de la première ligne « 1 CHAR » du texte ; faux s'il n'en a pas.
 bool ChercherLigneCHAR(std::string_view texte, std::string& valeur)
 {
-    std::size_t position = 0;
-    while ((position = texte.find("CHAR", position)) != std::string_view::npos) {
-        const std::size_t finPrecedente = texte.find_last_of("\r\n", position);
-        const std::size_t debut = finPrecedente == std::string_view::npos ? 0 : finPrecedente + 1;
-        std::size_t fin = texte.find_first_of("\r\n", position);
-        if (fin == std::string_view::npos) fin = texte.size();
-        const LigneGedcom ligne = CouperLigne(texte.substr(debut, fin - debut));
-        if (EstLigneJeuCaracteres(ligne)) {
-            valeur.assign(ligne.valeur);
-            return true;
-        }
-        position = fin;
-    }
-    return false;
+    LigneGedcom ligne;
+    if (!ChercherLigne(texte, "CHAR", EstLigneJeuCaracteres, ligne)) return false;
+    valeur.assign(ligne.valeur);
+    return true;
 }
 
 bool EstJeuAUnOctet(JeuCaracteres jeu)

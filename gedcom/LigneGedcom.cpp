@@ -62,6 +62,22 @@ LigneGedcom CouperLigne(std::string_view ligne)
     return resultat;
 }
 
+bool ChercherLigne(std::string_view texte, std::string_view mot, bool (*accepter)(const LigneGedcom&),
+                   LigneGedcom& trouvee)
+{
+    std::size_t position = 0;
+    while ((position = texte.find(mot, position)) != std::string_view::npos) {
+        const std::size_t finPrecedente = texte.find_last_of("\r\n", position);
+        const std::size_t debut = finPrecedente == std::string_view::npos ? 0 : finPrecedente + 1;
+        std::size_t fin = texte.find_first_of("\r\n", position);
+        if (fin == std::string_view::npos) fin = texte.size();
+        trouvee = CouperLigne(texte.substr(debut, fin - debut));
+        if (accepter(trouvee)) return true;
+        position = fin;
+    }
+    return false;
+}
+
 bool EstLigneJeuCaracteres(const LigneGedcom& ligne)
 {
     return ligne.niveau == 1 && ligne.etiquette == "CHAR";

@@ -31,6 +31,12 @@ bool EstLigneVide(std::string_view ligne);
 // sont sautés. Les vues désignent des octets de la ligne.
 LigneGedcom CouperLigne(std::string_view ligne);
 
+// Cherche, parmi les lignes du texte qui contiennent le mot (le mot est cherché
+// dans tout le texte, les lignes ne sont pas toutes coupées), la première que
+// accepter retient ; vrai et la ligne coupée posée dans trouvee si elle existe.
+bool ChercherLigne(std::string_view texte, std::string_view mot, bool (*accepter)(const LigneGedcom&),
+                   LigneGedcom& trouvee);
+
 // La ligne du jeu de caractères : niveau 1 et étiquette CHAR (sa valeur est le
 // nom du jeu, « ANSEL » ou « UTF-8 » étant les seuls reconnus).
 bool EstLigneJeuCaracteres(const LigneGedcom& ligne);

@@ -1,6 +1,8 @@
 #include "records/LectureTexte.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -8,32 +10,62 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/RaisonSysteme.h"
+
+namespace {
+
+// Raisons dites par le programme lui-même, en Windows-1252.
+constexpr const char* RAISON_PAS_ORDINAIRE =
+    "Ce n'est pas un fichier ordinaire (tube, p\xE9riph\xE9rique ou prise r\xE9seau)";
+constexpr const char* RAISON_TROP_GROS = "Fichier trop volumineux (plus de 512 Mo)";
+
+// Ferme le descripteur en fin de portée.
+struct CDescripteur {
+    int fd;
+    ~CDescripteur()
+    {
+        if (fd >= 0) close(fd);
+    }
+};
+
+}  // namespace
+
 bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string* raison)
 {
     contenu.clear();
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) {
-        if (raison != nullptr) *raison = std::strerror(errno);
+    const auto echec = [&](const std::string& texte) {
+        contenu.clear();
+        if (raison != nullptr) *raison = texte;
         return false;
-    }
-    // Un fichier ordinaire est lu d'un seul coup à sa taille ; la boucle prend
-    // ce qui resterait (fichier qui grandit, fichier spécial sans taille).
+    };
+    // Ouvert une seule fois, sans attendre : l'ouverture d'un tube nommé sans
+    // écrivain rendrait la main quand même, et il est refusé juste après.
+    const CDescripteur f{open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return echec(RaisonSysteme(errno));
     struct stat etat {};
-    if (fstat(fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size > 0)
-        contenu.resize(static_cast<std::size_t>(etat.st_size));
-    std::size_t lus = std::fread(contenu.data(), 1, contenu.size(), f);
-    contenu.resize(lus);
-    bool lu = std::ferror(f) == 0;
-    if (lu) {
-        char tampon[65536];
-        std::size_t n = 0;
-        while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) contenu.append(tampon, n);
-        lu = std::ferror(f) == 0;  // un dossier s'ouvre mais ne se lit pas
+    if (fstat(f.fd, &etat) != 0) return echec(RaisonSysteme(errno));
+    if (S_ISDIR(etat.st_mode)) return echec(RaisonSysteme(EISDIR));
+    if (!S_ISREG(etat.st_mode)) return echec(RAISON_PAS_ORDINAIRE);
+    if (etat.st_size > TAILLE_FICHIER_MAX) return echec(RAISON_TROP_GROS);
+
+    // Lu à sa taille ; un fichier qui grandit pendant la lecture est lu
+    // jusqu'au bout, dans la même limite.
+    contenu.resize(static_cast<std::size_t>(etat.st_size) + 1);
+    std::size_t lus = 0;
+    for (;;) {
+        if (lus == contenu.size()) {
+            if (contenu.size() > static_cast<std::size_t>(TAILLE_FICHIER_MAX)) return echec(RAISON_TROP_GROS);
+            contenu.resize(contenu.size() + 65536);
+        }
+        const ssize_t n = read(f.fd, contenu.data() + lus, contenu.size() - lus);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return echec(RaisonSysteme(errno));
+        if (n == 0) break;
+        lus += static_cast<std::size_t>(n);
     }
-    if (!lu && raison != nullptr) *raison = std::strerror(errno);
-    std::fclose(f);
-    if (!lu) contenu.clear();
-    return lu;
+    if (lus > static_cast<std::size_t>(TAILLE_FICHIER_MAX)) return echec(RAISON_TROP_GROS);
+    contenu.resize(lus);
+    return true;
 }
 
 bool CDecoupeurLignes::Suivante(std::string_view& ligne)

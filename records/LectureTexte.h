@@ -4,8 +4,18 @@
 #include <string>
 #include <string_view>
 
-// Lit tout le fichier (octets tels quels). Faux s'il n'a pu être ouvert ou lu ;
-// le contenu est alors vide et la raison du système est donnée quand on la demande.
+#include <cstdint>
+
+// Plus grand fichier lu : au-delà, ce n'est ni une généalogie ni un répertoire
+// géographique, et le lire épuiserait la mémoire.
+inline constexpr std::int64_t TAILLE_FICHIER_MAX = std::int64_t{512} * 1024 * 1024;
+
+// Lit tout le fichier (octets tels quels), en l'ouvrant une seule fois. Un
+// dossier, un tube nommé, un périphérique (/dev/zero) ou une prise sont refusés
+// avant toute lecture, comme un fichier de plus de TAILLE_FICHIER_MAX octets ;
+// une lecture qui échoue en route fait échouer le tout. Faux s'il n'a pu être
+// ouvert ou lu ; le contenu est alors vide et la raison, en français et en
+// Windows-1252, est donnée quand on la demande.
 bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::string* raison = nullptr);
 
 // Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, la fin de

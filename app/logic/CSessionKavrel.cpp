@@ -36,6 +36,19 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 {
     CResultatChargement resultat;
     CChronometre chrono(resultat.durees);
+    // Le fichier est lu en entier avant que les tables ne soient remplacées :
+    // un fichier illisible, ou sans aucun individu, laisse la généalogie chargée.
+    {
+        COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
+        if (!m_gedcom.Ouvrir(chemin, *m_retour)) {
+            resultat.issue = IssueChargement::FichierIllisible;
+            resultat.message = m_gedcom.m_Refus;
+            return resultat;
+        }
+    }
+    if (!m_gedcom.ContientIndividu()) return RefuserSansIndividu(chemin, resultat);
+    chrono.Etape("lecture du fichier");
+
     // Des tables de la pleine capacité, dont le lecteur ne construit que les
     // emplacements qu'il remplit.
     Reserver();
@@ -45,13 +58,15 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 
     {
         COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
-        m_gedcom.Lire(chemin, *this, *m_retour);
+        m_gedcom.LireOuvert(*this, *m_retour);
     }
     m_NbIndividus = m_gedcom.m_NbIndividus;
     m_NbUnions = m_gedcom.m_NbUnions;
     m_NbEvenements = m_gedcom.m_NbEvenements;
     m_NbLieux = m_gedcom.m_NbLieux;
     chrono.Etape("lecture");
+    // Des lignes INDI qu'aucune lecture n'a gardées : les tables sont neuves et vides.
+    if (m_NbIndividus == 0) return RefuserSansIndividu(chemin, resultat);
 
     ConvertirTextes(m_individus.get(), m_NbIndividus, m_lieux.get(), m_NbLieux, m_gedcom.m_Utf8);
     chrono.Etape("conversions");
@@ -98,6 +113,14 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
         }
     }
     if (resultat.anneeMax < resultat.anneeMin) resultat.anneeMax = resultat.anneeMin;
+    return resultat;
+}
+
+CResultatChargement& CSessionKavrel::RefuserSansIndividu(const std::string& chemin, CResultatChargement& resultat)
+{
+    resultat.issue = IssueChargement::AucunIndividu;
+    resultat.message = TEXTE_AUCUN_INDIVIDU_DEBUT + CheminAffiche(chemin) + TEXTE_AUCUN_INDIVIDU_FIN;
+    m_retour->Message(TITRE_MESSAGE, resultat.message, IconeMessage::Aucune);
     return resultat;
 }
 

@@ -18,6 +18,8 @@
 enum class IssueChargement {
     Termine,               // le fichier est chargé, trié, prêt à être joué
     SyntaxeLieuxInconnue,  // la disposition des lieux n'a pas été reconnue
+    FichierIllisible,      // dossier, tube, périphérique, trop gros, erreur de lecture : rien n'est remplacé
+    AucunIndividu,         // aucun individu lu : pas un fichier GEDCOM, ou un jeu de caractères non reconnu
 };
 
 struct CDureeEtape {
@@ -27,6 +29,7 @@ struct CDureeEtape {
 
 struct CResultatChargement {
     IssueChargement issue = IssueChargement::Termine;
+    std::string message;  // pour FichierIllisible et AucunIndividu : le message montré (Windows-1252)
     int anneeMin = 0;  // bornes de la réglette des années
     int anneeMax = 0;
     std::vector<CDureeEtape> durees;  // durée de chaque étape, dans l'ordre
@@ -60,6 +63,8 @@ public:
     // Lit le fichier dans des tables neuves et le prépare pour la lecture :
     // conversions, analyse et résolution des lieux, estimation des dates et des
     // lieux, tri, bornes de la réglette des années. La position devient 0.
+    // Un fichier illisible, ou sans ligne INDI, est refusé avant que les tables
+    // ne soient remplacées.
     CResultatChargement ChargerFichier(const std::string& chemin);
 
     // Étapes du chargement, dans cet ordre.
@@ -75,4 +80,8 @@ public:
 protected:
     Retour* m_retour;
     const Horloge* m_horloge;
+
+private:
+    // Montre « Aucun individu n'a été lu dans … » et le note dans le résultat.
+    CResultatChargement& RefuserSansIndividu(const std::string& chemin, CResultatChargement& resultat);
 };

@@ -11,3 +11,8 @@ inline constexpr const char* TITRE_ESTIMATION_DATES = "Estimation des dates";
 // « Impossible de déterminer la syntaxe des lieux indiqués »
 inline constexpr const char* TEXTE_SYNTAXE_LIEUX_INCONNUE =
     "Impossible de d\xE9terminer la syntaxe des lieux indiqu\xE9s";
+// « Aucun individu n'a été lu dans <fichier> : ce n'est pas un fichier GEDCOM ou
+// son jeu de caractères n'est pas reconnu. »
+inline constexpr const char* TEXTE_AUCUN_INDIVIDU_DEBUT = "Aucun individu n'a \xE9t\xE9 lu dans ";
+inline constexpr const char* TEXTE_AUCUN_INDIVIDU_FIN =
+    " : ce n'est pas un fichier GEDCOM ou son jeu de caract\xE8res n'est pas reconnu.";

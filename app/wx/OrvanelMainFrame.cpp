@@ -6,6 +6,7 @@
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -166,9 +167,19 @@ void OrvanelMainFrame::ArreterLecture()
 
 void OrvanelMainFrame::PlacerCurseurs(int jour, int mois, int annee)
 {
-    m_sliderJour->SetValue(jour);
-    m_sliderMois->SetValue(mois);
-    m_sliderAnnee->SetValue(annee);
+    // Les valeurs sont retenues avant d'être posées : wxGTK annonce un
+    // changement pendant même SetValue. Chacune est ramenée dans la plage de
+    // sa réglette, comme SetValue le fait.
+    const auto dansPlage = [](const wxSlider* r, int v) { return std::clamp(v, r->GetMin(), r->GetMax()); };
+    m_curseursPoses = {dansPlage(m_sliderJour, jour), dansPlage(m_sliderMois, mois), dansPlage(m_sliderAnnee, annee)};
+    m_sliderJour->SetValue(m_curseursPoses.jour);
+    m_sliderMois->SetValue(m_curseursPoses.mois);
+    m_sliderAnnee->SetValue(m_curseursPoses.annee);
+}
+
+CCurseursDate OrvanelMainFrame::LireCurseurs() const
+{
+    return {m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue()};
 }
 
 void OrvanelMainFrame::EcrireAffichage(const CAffichageEvenement& affichage)
@@ -431,9 +442,17 @@ void OrvanelMainFrame::Suivant()
 
 void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
 {
+    // Une valeur posée par le programme n'est pas un geste de l'utilisateur :
+    // sans cette garde, chaque événement montré relançait la recherche depuis
+    // sa propre date et le film reculait d'un événement à chaque fois.
+    const CCurseursDate lus = LireCurseurs();
+    if (lus == m_curseursPoses) {
+        event.Skip();
+        return;
+    }
     ArreterLecture();
     if (!m_chargementEnCours) {
-        AllerALaDate(*this, m_sliderJour->GetValue(), m_sliderMois->GetValue(), m_sliderAnnee->GetValue());
+        AllerALaDate(*this, lus.jour, lus.mois, lus.annee);
         AfficherEvenement();
     }
     event.Skip();

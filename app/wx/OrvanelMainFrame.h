@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/Lecture.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
@@ -110,6 +111,8 @@ protected:
     wxConfigBase& Configuration() const;
     void EcrireAffichage(const CAffichageEvenement& affichage);
     void PlacerCurseurs(int jour, int mois, int annee);
+    // Les valeurs que montrent les trois réglettes.
+    CCurseursDate LireCurseurs() const;
 
     // Vrai pendant la commande « Load » : les dessins ne montrent que les
     // contours et la lecture ne joue pas (ses boîtes modales laissent passer
@@ -121,4 +124,9 @@ protected:
     bool m_premierePeinture = true;
     bool m_mesurerPeinture = mesure_fenetre::Active();
     int m_indiceVitesse;  // dans VITESSES_LECTURE
+    // Les dernières valeurs posées sur les réglettes par le programme. wxGTK
+    // annonce parfois après coup une valeur posée par le programme comme un
+    // changement : une annonce qui retrouve ces valeurs n'est pas un geste de
+    // l'utilisateur, et le gestionnaire des réglettes l'ignore.
+    CCurseursDate m_curseursPoses;
 };

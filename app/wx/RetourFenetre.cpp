@@ -14,6 +14,17 @@ wxString DepuisCp1252(const std::string& texte)
     return wxString(texte.c_str(), cp1252, texte.size());
 }
 
+wxString TitreMontre(const wxString& titre)
+{
+#ifdef __WXGTK__
+    // wxGTK ne pose pas le titre d'une boîte quand il vaut « Message », le
+    // titre par défaut de wxMessageBox : la barre de titre restait vide. Une
+    // espace insécable invisible à la fin le distingue du titre par défaut.
+    if (titre == wxMessageBoxCaptionStr) return titre + wxUniChar(0x00A0);
+#endif
+    return titre;
+}
+
 void RetourFenetre::Statut(const std::string& texte)
 {
     if (m_fenetre != nullptr && m_fenetre->GetStatusBar() != nullptr)
@@ -36,6 +47,6 @@ void RetourFenetre::Message(const std::string& titre, const std::string& texte, 
     wxBusyCursorSuspender sansSablier;
     mesure_fenetre::Noter("boite");
     mesure_fenetre::DebutBoite();
-    wxMessageBox(DepuisCp1252(texte), DepuisCp1252(titre), style, m_fenetre);
+    wxMessageBox(DepuisCp1252(texte), TitreMontre(DepuisCp1252(titre)), style, m_fenetre);
     mesure_fenetre::FinBoite();
 }

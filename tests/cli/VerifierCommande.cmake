@@ -9,8 +9,10 @@ set(echecs 0)
 
 # cas(NOM STATUT_ATTENDU FICHIER_ATTENDU_OU_- arguments...)
 function(cas nom statut attendu)
+    # Un délai : une commande qui lirait un tube ou /dev/zero sans fin échoue.
     execute_process(COMMAND ${PROGRAMME} ${ARGN}
         WORKING_DIRECTORY ${TRAVAIL}
+        TIMEOUT 60
         RESULT_VARIABLE statut_obtenu
         OUTPUT_VARIABLE sortie
         ERROR_VARIABLE erreurs)
@@ -35,6 +37,14 @@ cas(option_inconnue 2 - --bavard ${TRAVAIL}/genealogie.ged)
 cas(sans_fichier 2 -)
 cas(dossier 2 - --donnees ${DONNEES} ${TRAVAIL})
 cas(fichier_absent 2 - --donnees ${DONNEES} ${TRAVAIL}/absent.ged)
+# Fichiers illisibles ou sans individu : statut 2 et le message sur la sortie d'erreur.
+execute_process(COMMAND mkfifo ${TRAVAIL}/tube.ged)
+file(WRITE ${TRAVAIL}/vide.ged "")
+file(WRITE ${TRAVAIL}/texte.ged "Ceci n'est pas une genealogie.\n")
+cas(tube 2 - --donnees ${DONNEES} ${TRAVAIL}/tube.ged)
+cas(peripherique 2 - --donnees ${DONNEES} /dev/zero)
+cas(fichier_vide 2 - --donnees ${DONNEES} ${TRAVAIL}/vide.ged)
+cas(sans_individu 2 - --donnees ${DONNEES} ${TRAVAIL}/texte.ged)
 cas(donnees_absentes 2 - --donnees ${TRAVAIL}/vide ${TRAVAIL}/genealogie.ged)
 cas(sans_lieux 1 sans-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${TRAVAIL}/sans-lieux.ged)
 cas(carte 0 carte.txt --donnees ${DONNEES} --maintenant 2026-01-01 --carte 1850-06-01 ${TRAVAIL}/genealogie.ged)

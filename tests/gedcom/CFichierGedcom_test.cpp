@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "LectureGedcom.h"
+#include "support/AppelDansUnFils.h"
+#include "support/DossierTemporaire.h"
+#include "records/LectureTexte.h"
 #include "gedcom/ConversionTextes.h"
 
 namespace {
@@ -346,34 +353,59 @@ TEST(LireGedcom, ResumeAvantLiens)
     CReserveTables::Rendre(g, gedcom);
 }
 
-// Fichier illisible : message d'erreur avec la raison du système, puis un
-// résumé de quatre zéros ; le lecteur oublie aussi la lecture précédente.
-TEST(LireGedcom, FichierIllisible)
+// Fichiers refusés : absent, dossier, tube nommé, périphérique sans fin,
+// fichier de plus de 512 Mo, lecture qui échoue en route (/proc/self/mem au
+// début de l'espace d'adresses). Chaque lecture se fait dans un fils avec un
+// délai : un tube ou /dev/zero lu sans fin fait échouer le test au lieu de le
+// figer. Un seul message, la raison en français ; le lecteur oublie la lecture
+// précédente (comptes à zéro) et ne touche pas aux tables.
+TEST(LireGedcom, FichiersRefuses)
 {
-    const std::string absent = CheminFixtureGedcom("absent/pas_de_fichier.ged");
-    const std::string dossier = CheminFixtureGedcom("");
+    const DossierTemporaire dossier;
+    const std::string tube = dossier.Fichier("tube.ged");
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+    const std::string enorme = dossier.Fichier("enorme.ged");
+    {
+        const int fd = open(enorme.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, TAILLE_FICHIER_MAX + 1), 0);  // creux : rien n'est écrit sur le disque
+        close(fd);
+    }
+    const std::string pasOrdinaire =
+        "Ce n'est pas un fichier ordinaire (tube, p\xE9riph\xE9rique ou prise r\xE9seau)";
     const struct {
         std::string chemin;
-        int erreur;
-    } cas[] = {{absent, ENOENT}, {dossier, EISDIR}};
+        std::string raison;
+    } cas[] = {
+        {CheminFixtureGedcom("absent/pas_de_fichier.ged"), "Fichier ou dossier introuvable"},
+        {CheminFixtureGedcom(""), "C'est un dossier"},
+        {tube, pasOrdinaire},
+        {"/dev/zero", pasOrdinaire},
+        {enorme, "Fichier trop volumineux (plus de 512 Mo)"},
+        {"/proc/self/mem", "Erreur d'entr\xE9" "e-sortie"},
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
-        CLectureGedcom precedente(CheminFixtureGedcom("utf8_bom.ged"));
-        ASSERT_TRUE(precedente.gedcom.m_Utf8);
-        CFichierGedcom gedcom = precedente.gedcom;
-        CGenealogie& g = CReserveTables::Prendre();
-        RetourEnregistreur retour;
-        gedcom.Lire(c.chemin, g.m_individus.get(), g.m_unions.get(), g.m_evenements.get(), g.m_lieux.get(), retour);
-        ASSERT_EQ(retour.m_messages.size(), 2u);
-        EXPECT_EQ(retour.m_messages[0].titre, "Message");
-        EXPECT_EQ(retour.m_messages[0].texte,
-                  "Impossible de lire le fichier " + c.chemin + " : " + std::strerror(c.erreur));
-        EXPECT_EQ(retour.m_messages[1].titre, TITRE_RESUME);
-        EXPECT_EQ(retour.m_messages[1].texte, Resume(0, 0, 0, 0));
-        EXPECT_EQ(gedcom.m_NbIndividus + gedcom.m_NbUnions + gedcom.m_NbEvenements + gedcom.m_NbLieux, 0);
-        EXPECT_FALSE(gedcom.m_Utf8);
-        EXPECT_EQ(g.m_evenements[0].m_Type, EVT_INCONNU);
-        CReserveTables::Rendre(g, gedcom);
+        std::string obtenu;
+        ASSERT_TRUE(AppelerDansUnFils(
+            [&] {
+                CLectureGedcom precedente(CheminFixtureGedcom("utf8_bom.ged"));
+                CFichierGedcom gedcom = precedente.gedcom;
+                CGenealogie& g = CReserveTables::Prendre();
+                RetourEnregistreur retour;
+                gedcom.Lire(c.chemin, g.m_individus.get(), g.m_unions.get(), g.m_evenements.get(),
+                            g.m_lieux.get(), retour);
+                std::string texte;
+                for (const auto& m : retour.m_messages) texte += m.titre + " | " + m.texte + "\n";
+                texte += std::to_string(gedcom.m_NbIndividus + gedcom.m_NbUnions + gedcom.m_NbEvenements +
+                                        gedcom.m_NbLieux);
+                texte += g.m_evenements[0].m_Type == EVT_INCONNU ? " tables intactes" : " tables touchees";
+                texte += gedcom.m_Refus == retour.m_messages[0].texte ? " refus garde" : " refus perdu";
+                return texte;
+            },
+            std::chrono::seconds(20), obtenu));
+        EXPECT_EQ(obtenu, "Message | Impossible de lire le fichier " + c.chemin + " : " + c.raison +
+                              "\n0 tables intactes refus garde");
     }
 }
 

@@ -15,6 +15,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "app/logic/VitesseLecture.h"
@@ -702,6 +704,74 @@ TEST_F(Fenetre, CarteLisibleDessineeDansLaFenetre)
     Menu(*f, "Affichage", "Carte lisible");
     // Mêmes comptes sur la carte lisible.
     EXPECT_EQ(Population(*f), ordinaire);
+}
+
+// Une touche sur la réglette des années, frappée au clavier (serveur X) depuis
+// l'union du 15/05/1845 : la lecture va au dernier événement avant la date
+// choisie, et pas plus loin. Autrefois les valeurs posées par le programme
+// relançaient le gestionnaire, et le film reculait jusqu'au premier événement.
+struct CasTouche {
+    const char* nom;
+    int touche;
+    int anneeChoisie;
+    int position;
+};
+
+void PrintTo(const CasTouche& c, std::ostream* os) { *os << c.nom; }
+
+class ToucheReglette : public Fenetre, public ::testing::WithParamInterface<CasTouche> {};
+
+TEST_P(ToucheReglette, VaALEvenementDeLAnneeChoisieSansReculer)
+{
+    const CasTouche& c = GetParam();
+    const CEcran ecrans[] = {NAISSANCE_JEAN, NAISSANCE_HELENE, UNION, NAISSANCE_YANN, NAISSANCE_ANNE};
+    Charger();
+    Bouton(f->m_buttonPlus);
+    ASSERT_EQ(f->m_evenementCourant, 2);
+    // Le pointeur sur la réglette, le focus sur elle, puis la touche.
+    f->Raise();
+    f->m_sliderAnnee->SetFocus();
+    Traiter();
+    wxUIActionSimulator clavier;
+    clavier.MouseMove(f->m_sliderAnnee->ClientToScreen(wxPoint(f->m_sliderAnnee->GetSize().x / 2, 5)));
+    Traiter();
+    ASSERT_EQ(wxWindow::FindFocus(), f->m_sliderAnnee);
+    int anneeVue = 0;  // l'année de la réglette au premier appel du gestionnaire
+    f->m_sliderAnnee->Bind(wxEVT_SCROLL_CHANGED, [&](wxScrollEvent& ev) {
+        if (anneeVue == 0) anneeVue = f->m_sliderAnnee->GetValue();
+        ev.Skip();
+    });
+    clavier.Char(c.touche);
+    for (int i = 0; i < 20; ++i) {
+        Traiter();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(anneeVue, c.anneeChoisie);
+    EXPECT_EQ(f->m_evenementCourant, c.position);
+    EXPECT_EQ(Ecran(*f), ecrans[c.position]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, ToucheReglette,
+    ::testing::Values(CasTouche{"PageSuivante_1855_Anne", WXK_PAGEDOWN, 1855, 4},
+                      CasTouche{"PagePrecedente_1835_Helene", WXK_PAGEUP, 1835, 1},
+                      CasTouche{"Droite_1846_Union", WXK_RIGHT, 1846, 2},
+                      CasTouche{"Gauche_1844_Helene", WXK_LEFT, 1844, 1}),
+    [](const ::testing::TestParamInfo<CasTouche>& info) { return std::string(info.param.nom); });
+
+// Les boîtes « Message » (données absentes, syntaxe des lieux inconnue)
+// montrent leur titre : wxGTK laisse vide la barre d'une boîte dont le titre
+// vaut son titre par défaut, « Message ».
+TEST(TitreDesBoites, MessageNEstPlusLeTitreParDefaut)
+{
+    const wxString message = TitreMontre(wxT("Message"));
+    EXPECT_NE(message, wxString(wxMessageBoxCaptionStr));
+    EXPECT_TRUE(message.StartsWith(wxT("Message")));
+    // Rien de visible n'est ajouté : des espaces insécables seulement.
+    const wxString ajout = message.Mid(7);
+    EXPECT_FALSE(ajout.empty());
+    for (const wxUniChar c : ajout) EXPECT_EQ(c, wxUniChar(0x00A0));
+    EXPECT_EQ(TitreMontre(wxString::FromUTF8("Estimation des lieux")), wxString::FromUTF8("Estimation des lieux"));
 }
 
 }  // namespace
