@@ -74,11 +74,10 @@ void BM_AnalyserSyntaxeLieux(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyserSyntaxeLieux)->Unit(benchmark::kMillisecond);
 
-// Analyse puis résolution, rapport compris, comme au chargement.
-void BM_AnalyserEtResoudreLieux(benchmark::State& state)
+// Analyse puis résolution des lieux donnés, rapport compris, comme au chargement.
+void MesurerResolution(benchmark::State& state, std::vector<CLieu> lieux)
 {
     const CGazetteer& g = Repertoire();
-    std::vector<CLieu> lieux = LieuxReels();
     const std::string chemin = CheminRapport();
     int indetermines = 0;
     for (auto _ : state) {
@@ -89,7 +88,67 @@ void BM_AnalyserEtResoudreLieux(benchmark::State& state)
     state.counters["indetermines"] = indetermines;
     std::filesystem::remove(chemin);
 }
+
+void BM_AnalyserEtResoudreLieux(benchmark::State& state)
+{
+    MesurerResolution(state, LieuxReels());
+}
 BENCHMARK(BM_AnalyserEtResoudreLieux)->Unit(benchmark::kMillisecond);
+
+// 4 000 lieux dont un sur deux est écrit d'une façon que seul le résolveur
+// tolérant lit : code ou département entre parenthèses ou après le nom, code
+// postal, lieu-dit avant la commune, homonyme contredit par son code, texte
+// libre, faute d'une lettre, pays étranger. Les dix premiers lieux sont
+// « commune, département, France », pour que l'analyse reconnaisse la disposition.
+std::vector<CLieu> LieuxDifficiles()
+{
+    const CGazetteer& g = Repertoire();
+    std::vector<CLieu> lieux = LieuxReels();
+    const int nbCommunes = g.m_villes.m_NbCommunes;
+    for (int i = 10; i < NB_LIEUX_MAX && nbCommunes > 0; i += 2) {
+        const CCommune& c = g.m_villes.m_Communes[static_cast<long long>(i) * nbCommunes / NB_LIEUX_MAX];
+        char code[8], postal[8], departement[8];
+        std::snprintf(code, sizeof code, "%05d", c.m_CodeInsee);
+        std::snprintf(postal, sizeof postal, "%05d", c.m_CodePostal);
+        std::snprintf(departement, sizeof departement, "%02d", c.m_CodeInsee / 1000);
+        CLieu& l = lieux[i];
+        for (std::string& partie : l.m_Champs) partie.clear();
+        switch ((i / 2) % 8) {
+        case 0: l.m_Champs[0] = c.m_Nom + " (" + code + ")"; break;
+        case 1: l.m_Champs[0] = c.m_Nom + " " + departement; break;
+        case 2: l.m_Champs[0] = c.m_Nom + " " + postal; break;
+        case 3:
+            l.m_Champs[0] = "Mas de la Source - " + c.m_Nom;
+            l.m_Champs[1] = code;
+            break;
+        case 4:
+            l.m_Champs[0] = c.m_Nom;
+            l.m_Champs[1] = code;
+            l.m_Champs[2] = "France";
+            break;
+        case 5:
+            l.m_Champs[0] = "Pr\xE8s de " + c.m_Nom;
+            l.m_Champs[1] = departement;
+            break;
+        case 6:
+            l.m_Champs[0] = c.m_Nom + "x";
+            l.m_Champs[1] = departement;
+            break;
+        default:
+            l.m_Champs[0] = c.m_Nom;
+            l.m_Champs[1] = "Allemagne";
+            break;
+        }
+    }
+    return lieux;
+}
+
+// Analyse puis résolution des lieux difficiles, résolveur tolérant compris.
+void BM_ResoudreLieuxDifficiles(benchmark::State& state)
+{
+    MesurerResolution(state, LieuxDifficiles());
+}
+BENCHMARK(BM_ResoudreLieuxDifficiles)->Unit(benchmark::kMillisecond);
 
 // 60 000 individus, 30 000 unions : l'union u unit les individus 2u (homme) et
 // 2u + 1 ; les unions 0 à 14 999 ont chacune quatre enfants, les individus

@@ -11,14 +11,17 @@ const char* const TEXTE_AIDE =
     "\n"
     "Charge une généalogie GEDCOM comme la fenêtre de Kavrel, sans l'afficher :\n"
     "lecture, lieux, estimation des dates et des lieux, tri des événements.\n"
-    "Écrit DatesIncoherentes.txt et LieuxIndetermines.txt à côté du fichier et\n"
-    "imprime chaque boîte de message que la fenêtre montrerait.\n"
+    "Écrit DatesIncoherentes.txt, LieuxIndetermines.txt et LieuxEtrangers.txt à\n"
+    "côté du fichier et imprime chaque boîte de message que la fenêtre montrerait.\n"
     "\n"
     "Options :\n"
     "  --donnees DOSSIER        dossier des fichiers du répertoire géographique\n"
     "                           (sans cette option : la recherche ci-dessous)\n"
     "  --maintenant AAAA-MM-JJ  le moment présent (minuit de ce jour)\n"
     "  --chronologie            imprime l'index des événements\n"
+    "  --lieux                  imprime chaque lieu distinct : son texte, le code et le\n"
+    "                           nom de sa commune, et comment elle a été trouvée (code,\n"
+    "                           nom, code postal, nom+département, étranger, inconnu)\n"
     "  --carte AAAA-MM-JJ       imprime la carte telle qu'elle est ce jour-là\n"
     "  --svg FICHIER            avec --carte : dessine aussi la carte en SVG\n"
     "  --png FICHIER            avec --carte : dessine aussi la carte en PNG\n"
@@ -31,13 +34,16 @@ const char* const TEXTE_AIDE =
     "  --images-par-seconde N   avec --film : cadence de la vidéo (25)\n"
     "  --familles, --enfants, --isoles, --departements\n"
     "                           avec --svg, --png ou --film : coche la case\n"
+    "  --lisible                avec --svg, --png ou --film : carte lisible (étiquettes\n"
+    "                           sans chevauchement, contours fins)\n"
+    "  --legende                avec --svg, --png ou --film : la légende de la carte\n"
     "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte, de 0.05 à 200 (0.5)\n"
     "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte, de -2000 à 3150 km (0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
     "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
     "\n"
-    "Statut de sortie : 0 chargement terminé, 1 syntaxe des lieux non reconnue,\n"
+    "Statut de sortie : 0 chargement terminé, 1 aucun lieu reconnu comme commune,\n"
     "2 usage incorrect, fichier illisible ou données manquantes.\n"
     "\n";
 
@@ -159,6 +165,10 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             options.isoles = true;
         } else if (arg == "--departements") {
             options.departements = true;
+        } else if (arg == "--lisible") {
+            options.lisible = true;
+        } else if (arg == "--legende") {
+            options.legende = true;
         } else if (arg == "--zoom") {
             if (!valeur(v)) return false;
             if (!LireReel(v, options.zoom) || !ZoomPermis(options.zoom)) {
@@ -178,6 +188,8 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             }
         } else if (arg == "--temps") {
             options.temps = true;
+        } else if (arg == "--lieux") {
+            options.lieux = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             erreur = "option inconnue : " + arg;
             return false;

@@ -10,9 +10,11 @@ struct COptionsAnalyse {
     std::string donnees;                 // vide : recherche habituelle
     std::optional<Instant> maintenant;   // --maintenant
     bool chronologie = false;
+    bool lieux = false;                  // --lieux : chaque lieu et comment il a été situé
     std::optional<Instant> carte;        // --carte
     std::string svg;
     bool familles = false, enfants = false, isoles = false, departements = false;
+    bool lisible = false, legende = false;  // carte lisible, légende
     double zoom = 0.5;
     double decalageX = 0, decalageY = 0;
     std::string png;                     // --png, avec --carte

@@ -51,6 +51,8 @@ COptionsCarte CasesDe(const COptionsAnalyse& options)
     cases.enfants = options.enfants;
     cases.isoles = options.isoles;
     cases.departements = options.departements;
+    cases.lisible = options.lisible;
+    cases.legende = options.legende;
     return cases;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/RetourConsole.h"
 #include "cli/SortieCarte.h"
 #include "cli/SortieFilm.h"
+#include "cli/SortieLieux.h"
 #include "geo/CCommune.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv)
         return Erreur(Cp1252VersUtf8(resultat.message));
 
     if (options.chronologie) ImprimerChronologie(*session, stdout);
+    if (options.lieux) {
+        const std::string lieux = Cp1252VersUtf8(TexteLieux(session->m_lieux.get(), session->m_NbLieux));
+        std::fwrite(lieux.data(), 1, lieux.size(), stdout);
+    }
     if (options.carte) {
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;

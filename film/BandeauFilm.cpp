@@ -39,8 +39,8 @@ void DessinerBandeau(SurfaceImage& surface, const CTextesBandeau& textes)
     const int w = surface.Largeur();
     const int hb = HauteurBandeau(h);
     const int haut = h - hb;
-    surface.Rectangle(0, haut, w, hb, COULEUR_BANDEAU);
-    surface.Rectangle(0, haut, w, 1, COULEUR_TRAIT);
+    surface.Remplir(0, haut, w, hb, COULEUR_BANDEAU);
+    surface.Remplir(0, haut, w, 1, COULEUR_TRAIT);
     // Tailles en points proportionnelles à la hauteur du bandeau (80 pixels
     // pour une image de 720 : 16 et 12 points).
     const int tailleTitre = std::max(6, hb / 5);
@@ -49,6 +49,6 @@ void DessinerBandeau(SurfaceImage& surface, const CTextesBandeau& textes)
     surface.Texte(textes.titre, marge, haut + marge, COULEUR_TITRE, tailleTitre);
     const int ligne2 = haut + hb / 2 + marge / 2;
     surface.Texte(textes.lieu, marge, ligne2, COULEUR_LIEU, tailleLieu);
-    const int largeurPopulation = surface.LargeurTexte(textes.population, tailleLieu);
+    const int largeurPopulation = surface.MesurerTexte(textes.population, tailleLieu).largeur;
     surface.Texte(textes.population, w - marge - largeurPopulation, ligne2, COULEUR_TITRE, tailleLieu);
 }

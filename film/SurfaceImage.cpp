@@ -34,6 +34,8 @@ struct SurfaceImage::CDonnees {
     // Fond et contours gardés pour une échelle et une origine.
     cairo_surface_t* fondCarte = nullptr;
     bool fondGarde = false;
+    bool traitFinFond = false;
+    bool traitFin = false;
     bool fondEnCours = false;
     double echelleFond = 0;
     int origineFondX = 0, origineFondY = 0;
@@ -134,18 +136,42 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     if (nb < 3) return;
     cairo_t* cr = m_d->cr;
     cairo_save(cr);
-    // Le repère des contours : pixel = échelle × (point − origine) ; le trait
-    // d'un pixel logique suit l'échelle, comme sur le contexte de la fenêtre.
-    cairo_scale(cr, echelle, echelle);
-    cairo_translate(cr, -origineX, -origineY);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (int i = 1; i < nb; ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    // Le repère des contours : pixel = échelle × (point − origine). Le trait
+    // d'un pixel logique suit l'échelle, comme sur le contexte de la fenêtre ;
+    // en trait fin, les points sont portés à l'image et le trait reste d'un
+    // pixel, gris.
+    const bool fin = m_d->traitFin && echelle != 1.0;
+    // Comme sur le contexte de la fenêtre, un trait d'un pixel tracé sans mise
+    // à l'échelle (rectangles, trait fin) se pose au milieu des pixels : net
+    // sur une ligne de pixels ; les contours mis à l'échelle restent en place.
+    if (fin || echelle == 1.0) cairo_translate(cr, 0.5, 0.5);
+    if (!fin) {
+        cairo_scale(cr, echelle, echelle);
+        cairo_translate(cr, -origineX, -origineY);
+    }
+    auto point = [&](const PointCarte& p, bool premier) {
+        const double x = fin ? echelle * (p.x - origineX) : p.x;
+        const double y = fin ? echelle * (p.y - origineY) : p.y;
+        if (premier)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    };
+    point(points[0], true);
+    for (int i = 1; i < nb; ++i) point(points[i], false);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Source(cr, remplissage);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (fin)
+        cairo_set_source_rgb(cr, 70 / 255.0, 70 / 255.0, 70 / 255.0);
+    else
+        cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 1);
+    // Jointures et bouts ronds, comme le crayon par défaut de la fenêtre : pas
+    // de pointes aux angles aigus des côtes.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -160,12 +186,17 @@ void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur
     pango_cairo_show_layout(m_d->cr, miseEnPage);
 }
 
-int SurfaceImage::LargeurTexte(const std::string& texte, int taillePoints)
+TailleTexte SurfaceImage::MesurerTexte(const std::string& texte, int taillePoints) const
 {
-    if (taillePoints < 1 || texte.empty()) return 0;
+    if (taillePoints < 1 || texte.empty()) return {};
     PangoRectangle logique;
     pango_layout_get_pixel_extents(m_d->MiseEnPage(texte, taillePoints), nullptr, &logique);
-    return logique.width;
+    return {logique.width, logique.height};
+}
+
+void SurfaceImage::TraitContoursFin(bool fin)
+{
+    m_d->traitFin = fin;
 }
 
 void SurfaceImage::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur)
@@ -191,7 +222,7 @@ void SurfaceImage::Repere(int x, int y)
 bool SurfaceImage::DebutContours(double echelle, int origineX, int origineY)
 {
     if (m_d->fondGarde && echelle == m_d->echelleFond && origineX == m_d->origineFondX &&
-        origineY == m_d->origineFondY) {
+        origineY == m_d->origineFondY && m_d->traitFin == m_d->traitFinFond) {
         cairo_save(m_d->cr);
         cairo_set_operator(m_d->cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(m_d->cr, m_d->fondCarte, 0, 0);
@@ -203,6 +234,7 @@ bool SurfaceImage::DebutContours(double echelle, int origineX, int origineY)
     m_d->echelleFond = echelle;
     m_d->origineFondX = origineX;
     m_d->origineFondY = origineY;
+    m_d->traitFinFond = m_d->traitFin;
     return false;
 }
 
@@ -219,7 +251,7 @@ void SurfaceImage::FinContours()
     m_d->fondGarde = true;
 }
 
-void SurfaceImage::Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage)
+void SurfaceImage::Remplir(int x, int y, int largeur, int hauteur, Couleur remplissage)
 {
     cairo_rectangle(m_d->cr, x, y, largeur, hauteur);
     Source(m_d->cr, remplissage);

@@ -5,7 +5,7 @@
 // Même image que le panneau de la fenêtre pour la même scène, au lissage près :
 // police « Sans » à la taille en points à 96 points par pouce, coin haut gauche
 // du texte au point donné ; contours remplis avec un trait noir d'un pixel
-// logique à l'échelle de la carte ; croix en trait de la largeur demandée à
+// logique à l'échelle de la carte (ou gris d'un pixel de l'image en trait fin) ; croix en trait de la largeur demandée à
 // bouts ronds ; image de repère posée à son coin haut gauche.
 //
 // Les pixels sont au format de cairo CAIRO_FORMAT_RGB24 : 32 bits par pixel,
@@ -43,11 +43,13 @@ public:
     int Largeur() const override { return m_largeur; }
     int Hauteur() const override { return m_hauteur; }
 
-    // Largeur en pixels du texte (Windows-1252) à cette taille.
-    int LargeurTexte(const std::string& texte, int taillePoints);
+    // Étendue exacte du texte composé par pango.
+    TailleTexte MesurerTexte(const std::string& texte, int taillePoints) const override;
+    // Trait fin : les contours gardent un trait gris d'un pixel lissé à tout zoom.
+    void TraitContoursFin(bool fin) override;
 
     // Rectangle plein sans trait (bandeau du film), en pixels de l'image.
-    void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage);
+    void Remplir(int x, int y, int largeur, int hauteur, Couleur remplissage);
 
     // Les pixels, ligne après ligne, Pas() octets par ligne.
     const std::uint8_t* Pixels();

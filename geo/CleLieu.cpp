@@ -1,6 +1,8 @@
 // Clé de comparaison tolérante (octets Windows-1252 vers A–Z et 0–9).
 #include "geo/CleLieu.h"
 
+#include <cstddef>
+
 namespace {
 
 // Lettre de base de chaque octet de 0xC0 à 0xFF (0 : pas une lettre).
@@ -46,4 +48,13 @@ std::string Cle(std::string_view texte)
         }
     }
     return cle;
+}
+
+char PremiereLettreCle(std::string_view texte)
+{
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const std::string cle = Cle(texte.substr(i, 1));
+        if (!cle.empty()) return cle[0];
+    }
+    return 0;
 }

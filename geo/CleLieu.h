@@ -12,3 +12,7 @@ std::string Cle(std::string_view texte);
 
 // Vrai pour une lettre Windows-1252 (a–z, A–Z, lettres accentuées ou liées).
 bool EstLettreLieu(unsigned char octet);
+
+// La première lettre de la clé d'un texte (0 s'il n'a ni lettre ni chiffre) ;
+// les ligatures donnent leur première lettre (Œ : O).
+char PremiereLettreCle(std::string_view texte);

@@ -69,14 +69,18 @@ std::vector<int> NumerosDepartement(std::string_view t)
     return {n};
 }
 
-// Départements d'un texte qui n'est qu'un nom de département, actuel ou ancien.
-std::vector<int> DepartementsDuNom(std::string_view t, const CNomsDepartements& departements)
+// Départements d'une clé qui n'est qu'un nom de département, actuel ou ancien.
+std::vector<int> DepartementsDeLaCle(const std::string& cle, const CNomsDepartements& departements)
 {
-    const std::string cle = Cle(t);
     if (cle.empty()) return {};
     if (const int n = departements.Numero(cle)) return {n};
     const std::span<const int> anciens = DepartementsDAncienNom(cle);
     return {anciens.begin(), anciens.end()};
+}
+
+std::vector<int> DepartementsDuNom(std::string_view t, const CNomsDepartements& departements)
+{
+    return DepartementsDeLaCle(Cle(t), departements);
 }
 
 void Ajouter(std::vector<int>& a, const std::vector<int>& b)
@@ -287,10 +291,9 @@ CIndicesLieu ExtraireIndices(const CLieu& lieu, const CNomsDepartements& departe
             p.porteNom = false;
         } else if (Chiffres(t)) {
             p.porteNom = false;
-        } else if (std::vector<int> noms = DepartementsDuNom(t, departements); !noms.empty()) {
-            p.departements = std::move(noms);
+        } else if (const std::string cle = Cle(t); !(p.departements = DepartementsDeLaCle(cle, departements)).empty()) {
+            // Un nom de département, qui peut aussi être celui d'une commune.
         } else {
-            const std::string cle = Cle(t);
             const std::span<const int> region = DepartementsDeRegion(cle);
             p.region.assign(region.begin(), region.end());
             p.pays = GenreDuPays(cle);

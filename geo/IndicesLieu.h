@@ -10,6 +10,7 @@
 #include "geo/PaysEtrangers.h"
 #include "records/Capacites.h"
 
+class CCommune;
 class CDepartements;
 class CLieu;
 
@@ -33,6 +34,11 @@ struct CNomCandidat {
     bool partieClassee = false;     // sa partie nomme aussi un département, une région ou un pays
     std::vector<int> departements;  // départements lus dans la même partie
     std::vector<int> codes;         // nombres à cinq chiffres lus dans la même partie
+    // Posés par le résolveur : la clé du nom, et les communes de ce nom
+    // (homonymes compris), cherchées au premier besoin.
+    std::string cle;
+    mutable std::vector<CCommune*> homonymes;
+    mutable bool homonymesLus = false;
 };
 
 // Ce qu'une partie entière dit, quand elle n'est pas un nom.

@@ -101,11 +101,35 @@ std::vector<CCommune*> CResolveurTolerant::Homonymes(const std::string& nom) con
     return communes;
 }
 
+const std::string& CResolveurTolerant::CleDe(const CCommune& commune) const
+{
+    // La clé de chaque commune, calculée à son premier besoin puis gardée.
+    const CFichierVilles& villes = m_Gazetteer.m_villes;
+    if (m_ClesCommunes.empty()) m_ClesCommunes.resize(villes.m_NbCommunes);
+    const long long rang = &commune - villes.m_Communes.get();
+    if (rang >= 0 && rang < static_cast<long long>(m_ClesCommunes.size())) {
+        std::string& cle = m_ClesCommunes[rang];
+        if (cle.empty()) cle = Cle(commune.m_Nom);
+        return cle;
+    }
+    m_CleHorsTable = Cle(commune.m_Nom);
+    return m_CleHorsTable;
+}
+
+const std::vector<CCommune*>& CResolveurTolerant::HomonymesDe(const CNomCandidat& nom) const
+{
+    if (!nom.homonymesLus) {
+        nom.homonymes = Homonymes(nom.texte);
+        nom.homonymesLus = true;
+    }
+    return nom.homonymes;
+}
+
 bool CResolveurTolerant::NomDe(const CNomCandidat& nom, const CCommune& commune) const
 {
-    for (const CCommune* c : Homonymes(nom.texte))
+    for (const CCommune* c : HomonymesDe(nom))
         if (c == &commune || EstArrondissementDe(commune.m_CodeInsee, c->m_CodeInsee)) return true;
-    return Cle(nom.texte) == Cle(commune.m_Nom);
+    return nom.cle == CleDe(commune);
 }
 
 int CResolveurTolerant::DepartementDuCodeLu(int code) const
@@ -177,7 +201,7 @@ CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& in
 
 CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const
 {
-    const std::string cle = Cle(SansPoints(nom.texte));
+    const std::string& cle = nom.cle;
     if (cle.size() < LONGUEUR_APPROCHEE_MIN) return nullptr;
     const CFichierVilles& villes = m_Gazetteer.m_villes;
     const CCommune* debut = villes.m_Communes.get();
@@ -192,7 +216,14 @@ CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vec
                                                  [](const CCommune& a, int code) { return a.m_CodeInsee < code; });
             for (; c != fin && c->m_CodeInsee < premier + 1000; ++c) {
                 if (c->m_CodeInsee == COMMUNE_INCONNUE || DepartementDe(*c) != d) continue;
-                const std::string cleCommune = Cle(c->m_Nom);
+                // Tri rapide par la première lettre : celle du nom, ou celle d'un
+                // article (L) ôté ou ajouté ; une faute sur la première lettre
+                // n'est pas rattrapée.
+                const char premiere = PremiereLettreCle(c->m_Nom);
+                if (premiere != cle[0] && premiere != 'L' && premiere != cle[1] && premiere != cle[2] &&
+                    premiere != cle[3])
+                    continue;
+                const std::string& cleCommune = CleDe(*c);
                 const bool proche = parLeDebut ? DebutDuNom(cle, c->m_Nom)
                                                : UneLettrePres(cle, cleCommune) || ArticlePres(cle, cleCommune);
                 if (!proche || c == unique) continue;
@@ -255,7 +286,7 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
             if (!communs.empty()) cible = communs;
         }
         if (cible.empty()) continue;
-        for (CCommune* commune : Homonymes(nom.texte))
+        for (CCommune* commune : HomonymesDe(nom))
             if (Contient(cible, DepartementDe(*commune))) return {commune, LIEU_PAR_NOM_DEPARTEMENT};
     }
     // Le département de Paris n'a qu'une commune.
@@ -284,7 +315,7 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         // Sans disposition reconnue, seul le nom à sa place habituelle, en tête
         // du lieu, est lu seul : un mot d'une autre partie n'est pas une commune.
         if (!m_DispositionConnue && nom.partie != indices.partieDuNom) continue;
-        const std::vector<CCommune*> communes = Homonymes(nom.texte);
+        const std::vector<CCommune*>& communes = HomonymesDe(nom);
         if (communes.empty()) continue;
         if (m_DispositionConnue) return {communes.front(), LIEU_PAR_NOM};
         // Disposition inconnue : rien ne départage des communes actuelles homonymes.
@@ -309,6 +340,7 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom))
         return {trouvee, methodeTrouvee};
     ExtraireNoms(lieu, m_Departements, indices);
+    for (CNomCandidat& nom : indices.noms) nom.cle = Cle(SansPoints(nom.texte));
     // Ce que la résolution habituelle a trouvé et que le lieu contredit n'est
     // pas repris par le nom seul : le lieu reste alors indéterminé.
     return Decider(indices, trouvee == nullptr);

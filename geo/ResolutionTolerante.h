@@ -46,6 +46,8 @@ private:
     // Les communes du répertoire que ce nom désigne, homonymes compris, dans
     // l'ordre de la liste alphabétique (sans doublon).
     std::vector<CCommune*> Homonymes(const std::string& nom) const;
+    // Les homonymes du candidat, cherchés à leur premier besoin.
+    const std::vector<CCommune*>& HomonymesDe(const CNomCandidat& nom) const;
     bool NomDe(const CNomCandidat& nom, const CCommune& commune) const;
     int DepartementDuCodeLu(int code) const;
     std::vector<int> DepartementsDesCodes(const std::vector<int>& codes) const;
@@ -53,9 +55,14 @@ private:
     // (une lettre de plus, de moins ou autre ; article ôté ou ajouté ; début du nom).
     CCommune* Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const;
 
+    // La clé du nom d'une commune de m_villes (voir Cle).
+    const std::string& CleDe(const CCommune& commune) const;
+
     const CGazetteer& m_Gazetteer;
     bool m_DispositionConnue;
     CNomsDepartements m_Departements;
+    mutable std::vector<std::string> m_ClesCommunes;  // par ligne de m_villes, au premier besoin
+    mutable std::string m_CleHorsTable;
 };
 
 // L'indice du premier lieu que le résolveur tolérant situe sans disposition

@@ -75,6 +75,9 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
 
+    m_dossierDonnees = dossierDonnees;
+    AjouterMenusExport();
+
     // Le répertoire est repris de son image quand les fichiers texte n'ont pas changé.
     std::vector<std::string> manquants = ChargerAvecImage(dossierDonnees, DossierImagesUtilisateur());
     {
@@ -530,15 +533,9 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
-    COptionsCarte options;
-    options.familles = m_checkFamilles->IsChecked();
-    options.enfants = m_checkEnfants->IsChecked();
-    options.isoles = m_checkIndividusIsoles->IsChecked();
-    options.departements = m_checkNomDepartements->IsChecked();
+    COptionsCarte options = CasesCochees();
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
-    options.lisible = CarteLisible();
-    options.legende = Legende();
     const int population = ::DessinerCarte(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     if (m_mesurerPeinture) {

@@ -2,6 +2,7 @@
 // Le contrôleur de la fenêtre principale : il tient tout l'état du lecteur (la
 // session sans fenêtre) et relie les gestionnaires de MainFrame aux règles du
 // noyau : chargement, lecture, carte et petites commandes.
+#include <memory>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -15,6 +16,7 @@
 #include "app/wx/MainFrame.h"
 #include "app/wx/MesureFenetre.h"
 #include "app/wx/RetourFenetre.h"
+#include "film/Film.h"
 
 struct CAffichageEvenement;
 
@@ -58,10 +60,23 @@ public:
     // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
     // par leurs masques gardés.
     wxBitmap m_tamponCarte;
+    // Le dossier des données : l'image de repère des films et images exportés.
+    std::string m_dossierDonnees;
     // Fichier › Fichiers récents, gardés dans la configuration.
     wxFileHistory m_historique;
 
 protected:
+    // Exports (ExportFenetre.cpp). Le fichier à écrire, vide si l'utilisateur
+    // renonce ; les réglages du film, faux s'il renonce ; l'avancement.
+    virtual wxString ChoisirFichierExport(const wxString& titre, const wxString& filtre, const wxString& nomPropose);
+    virtual bool ChoisirReglagesFilm(COptionsFilm& options);
+    virtual std::unique_ptr<SuiviFilm> CreerSuiviFilm();
+    void AjouterMenusExport();
+    void OnExporterFilm(wxCommandEvent& event);
+    void OnExporterImage(wxCommandEvent& event);
+    // Les cases cochées sous la carte, la carte lisible et la légende.
+    COptionsCarte CasesCochees() const;
+
     // Le fichier GEDCOM choisi par l'utilisateur, ou vide s'il renonce. Le
     // dialogue s'ouvre dans le dossier du dernier fichier ouvert.
     virtual wxString ChoisirFichier();

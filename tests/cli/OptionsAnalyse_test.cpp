@@ -24,14 +24,14 @@ TEST(OptionsAnalyse, ToutesLesOptions)
 {
     const Lecture l = Lire({"--donnees", "d", "--maintenant", "2020-02-29", "--chronologie", "--carte", "1850-06-01",
                             "--svg", "c.svg", "--familles", "--enfants", "--isoles", "--departements", "--zoom",
-                            "1.5", "--decalage", "300,-20.5", "--temps", "f.ged"});
+                            "1.5", "--decalage", "300,-20.5", "--temps", "--lieux", "f.ged"});
     ASSERT_TRUE(l.ok) << l.erreur;
     EXPECT_EQ(l.options.fichier, "f.ged");
     EXPECT_EQ(l.options.donnees, "d");
     EXPECT_EQ(*l.options.maintenant, InstantDe(2020, 2, 29));
     EXPECT_EQ(*l.options.carte, InstantDe(1850, 6, 1));
     EXPECT_TRUE(l.options.chronologie && l.options.familles && l.options.enfants && l.options.isoles &&
-                l.options.departements && l.options.temps);
+                l.options.departements && l.options.temps && l.options.lieux);
     EXPECT_EQ(l.options.svg, "c.svg");
     EXPECT_DOUBLE_EQ(l.options.zoom, 1.5);
     EXPECT_DOUBLE_EQ(l.options.decalageX, 300);
@@ -93,7 +93,8 @@ TEST(OptionsAnalyse, ErreursDUsage)
 TEST(OptionsAnalyse, OptionsDuFilm)
 {
     const Lecture l = Lire({"--film", "f.webm", "--du", "1850-01-01", "--au", "1850-01-01", "--vitesse", "2.5",
-                            "--taille", "640x360", "--images-par-seconde", "30", "--isoles", "--zoom", "2", "f.ged"});
+                            "--taille", "640x360", "--images-par-seconde", "30", "--isoles", "--zoom", "2",
+                            "--lisible", "--legende", "f.ged"});
     ASSERT_TRUE(l.ok) << l.erreur;
     EXPECT_EQ(l.options.film, "f.webm");
     EXPECT_EQ(*l.options.du, InstantDe(1850, 1, 1));
@@ -103,6 +104,7 @@ TEST(OptionsAnalyse, OptionsDuFilm)
     EXPECT_EQ(*l.options.hauteur, 360);
     EXPECT_EQ(l.options.imagesParSeconde, 30);
     EXPECT_TRUE(l.options.isoles);
+    EXPECT_TRUE(l.options.lisible && l.options.legende);
 }
 
 TEST(OptionsAnalyse, ValeursParDefautDuFilm)

@@ -42,7 +42,7 @@ TEST(OptionsFilmDe, ReprendLesOptionsDeLaCommande)
     a.largeur = 640;
     a.hauteur = 360;
     a.imagesParSeconde = 30;
-    a.familles = a.departements = true;
+    a.familles = a.departements = a.legende = true;
     a.zoom = 2;
     a.decalageX = 10;
     a.decalageY = -5;
@@ -55,7 +55,8 @@ TEST(OptionsFilmDe, ReprendLesOptionsDeLaCommande)
     EXPECT_EQ(f.hauteur, 360);
     EXPECT_EQ(f.imagesParSeconde, 30);
     EXPECT_TRUE(f.carte.familles && f.carte.departements);
-    EXPECT_FALSE(f.carte.enfants || f.carte.isoles);
+    EXPECT_TRUE(f.carte.legende);
+    EXPECT_FALSE(f.carte.enfants || f.carte.isoles || f.carte.lisible);
     EXPECT_EQ(f.zoom, 2);
     EXPECT_EQ(f.decalageX, 10);
     EXPECT_EQ(f.decalageY, -5);

@@ -50,6 +50,20 @@ cas(sans_lieux 1 sans-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${T
 cas(carte 0 carte.txt --donnees ${DONNEES} --maintenant 2026-01-01 --carte 1850-06-01 ${TRAVAIL}/genealogie.ged)
 cas(chronologie 0 genealogie.txt --donnees ${DONNEES} --maintenant 2026-01-01 --chronologie ${TRAVAIL}/genealogie.ged)
 
+# Un arbre en anglais, quelques lieux français parmi beaucoup d'étrangers : la
+# disposition n'est pas reconnue, le fichier se charge quand même ; --lieux dit
+# comment chaque lieu a été situé ; les lieux étrangers ont leur rapport.
+cas(lieux_anglais 0 anglais-lieux.txt --donnees ${DONNEES} --maintenant 2026-01-01 --lieux ${TRAVAIL}/anglais/anglais.ged)
+foreach(rapport LieuxEtrangers.txt LieuxIndetermines.txt)
+    file(READ ${TRAVAIL}/anglais/${rapport} obtenu)
+    file(READ ${ATTENDUS}/anglais-${rapport} attendu)
+    if(NOT obtenu STREQUAL attendu)
+        message(SEND_ERROR "anglais/${rapport} diffère de l'attendu")
+    endif()
+endforeach()
+# Aucun lieu français : refusé, avec trois lieux pour exemple.
+cas(aucun_lieu_francais 1 etranger.txt --donnees ${DONNEES} --maintenant 2026-01-01 ${TRAVAIL}/anglais/etranger.ged)
+
 # Le film et l'image PNG : fichiers écrits, ou refusés sans rien laisser.
 set(base --donnees ${DONNEES} --maintenant 2026-01-01)
 cas(film_mp4 0 - ${base} --film ${TRAVAIL}/film.mp4 --vitesse 10 --taille 320x240 ${TRAVAIL}/genealogie.ged)

@@ -72,6 +72,10 @@ struct CCasFilm {
     const char* extension;
     const char* codec;
     double vitesse;
+    bool lisibleEtLegende = false;  // cases « Carte lisible » et « Légende »
+    // La légende, de taille fixe, couvrirait presque une image de 320 × 240.
+    int largeur = 320;
+    int hauteur = 240;
 };
 
 void PrintTo(const CCasFilm& c, std::ostream* os)
@@ -85,6 +89,7 @@ const CCasFilm CAS_FILM[] = {
     {"Mp4Vitesse0_5", ".mp4", "h264", 0.5},  // 20 images par événement
     {"WebmVitesse1", ".webm", "vp9", 1},
     {"WebmVitesse3", ".webm", "vp9", 3},
+    {"Mp4LisibleLegende", ".mp4", "h264", 2, true, 800, 600},
 };
 
 class FilmParCas : public Film, public ::testing::WithParamInterface<CCasFilm> {};
@@ -94,6 +99,9 @@ TEST_P(FilmParCas, LeFichierReluALaDureeLaTailleEtLeCodecAttendus)
     const CCasFilm& cas = GetParam();
     COptionsFilm o = Options();
     o.vitesse = cas.vitesse;
+    o.carte.lisible = o.carte.legende = cas.lisibleEtLegende;
+    o.largeur = cas.largeur;
+    o.hauteur = cas.hauteur;
     const std::string chemin = (sortie / (std::string("film") + cas.extension)).string();
     const int n = static_cast<int>(EvenementsDuFilm(*session, std::nullopt, std::nullopt).size());
     ASSERT_GE(n, 8) << "la généalogie de test a trop peu d'événements";
@@ -109,8 +117,8 @@ TEST_P(FilmParCas, LeFichierReluALaDureeLaTailleEtLeCodecAttendus)
     const CFilmLu lu = LireFilm(chemin);
     ASSERT_EQ(lu.erreur, "");
     EXPECT_EQ(lu.codec, cas.codec);
-    EXPECT_EQ(lu.largeur, 320);
-    EXPECT_EQ(lu.hauteur, 240);
+    EXPECT_EQ(lu.largeur, cas.largeur);
+    EXPECT_EQ(lu.hauteur, cas.hauteur);
     EXPECT_EQ(lu.nbErreursDecodage, 0);
     EXPECT_EQ(lu.nbImages, attendues);
     EXPECT_DOUBLE_EQ(lu.imagesParSeconde, 10);
@@ -126,6 +134,9 @@ TEST_P(FilmParCas, UneImageDuMilieuDUnEvenementEstCelleDuPng)
     const CCasFilm& cas = GetParam();
     COptionsFilm o = Options();
     o.vitesse = cas.vitesse;
+    o.carte.lisible = o.carte.legende = cas.lisibleEtLegende;
+    o.largeur = cas.largeur;
+    o.hauteur = cas.hauteur;
     const std::string chemin = (sortie / (std::string("film") + cas.extension)).string();
     const std::vector<int> positions = EvenementsDuFilm(*session, std::nullopt, std::nullopt);
     const int n = static_cast<int>(positions.size());
@@ -143,9 +154,9 @@ TEST_P(FilmParCas, UneImageDuMilieuDUnEvenementEstCelleDuPng)
         ASSERT_EQ(ExporterImageFilm(*session, png, positions[k], o), "");
         int l = 0, h = 0;
         const std::vector<std::uint8_t> attendu = LirePng(png, l, h);
-        ASSERT_EQ(l, 320);
-        ASSERT_EQ(h, 240);
-        const double psnr = Psnr(lu.images[0].data(), 320 * 4, attendu.data(), 320 * 4, 320, 240);
+        ASSERT_EQ(l, cas.largeur);
+        ASSERT_EQ(h, cas.hauteur);
+        const double psnr = Psnr(lu.images[0].data(), l * 4, attendu.data(), l * 4, l, h);
         EXPECT_GT(psnr, 35) << "image " << milieu << " de l'événement " << k;
     }
 }

@@ -439,7 +439,8 @@ TEST_P(Catalogue, TextesDeLaFenetreSelonLaLangue)
             EXPECT_NE(f->GetMenuBar()->GetMenuLabel(k).Find('&'), wxNOT_FOUND) << k;
     wxMenu* fichier = f->GetMenuBar()->GetMenu(0);
     EXPECT_EQ(Utf8(fichier->FindItemByPosition(0)->GetItemLabelText()), c.charger);
-    EXPECT_EQ(Utf8(fichier->FindItemByPosition(3)->GetItemLabelText()), c.quitter);
+    // « Quitter » reste le dernier article du menu Fichier.
+    EXPECT_EQ(Utf8(fichier->FindItemByPosition(fichier->GetMenuItemCount() - 1)->GetItemLabelText()), c.quitter);
     wxMenu* aide = f->GetMenuBar()->GetMenu(f->GetMenuBar()->GetMenuCount() - 1);
     EXPECT_EQ(Utf8(aide->FindItemByPosition(0)->GetItemLabelText()), c.aPropos);
     EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), c.lecture);
