@@ -19,6 +19,9 @@ paquets=(
     # commande lit les titres des fenêtres (xwininfo) et ferme les boîtes
     # (xdotool) ; la base des types MIME.
     gettext x11-utils xdotool shared-mime-info
+    # Le test de la taille de la fenêtre hors agrandissement : un
+    # gestionnaire de fenêtres (openbox) et de quoi lui demander (wmctrl).
+    openbox wmctrl
     # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
     # lanceur, lintian.
     dpkg-dev man-db appstream desktop-file-utils lintian

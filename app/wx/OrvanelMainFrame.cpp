@@ -30,6 +30,10 @@
 
 namespace {
 
+// Taille de la fenêtre hors agrandissement, en pixels.
+constexpr int LARGEUR_RESTAUREE = 1280;
+constexpr int HAUTEUR_RESTAUREE = 1024;
+
 // Texte des fichiers de données manquants au démarrage, en Windows-1252.
 std::string TexteDonneesManquantes(const std::vector<std::string>& manquants)
 {
@@ -74,6 +78,20 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     Layout();
+#ifdef __WXGTK__
+    // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
+    // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
+    // est alors placée à sa taille minimale (226 × 25) : GTK avertit
+    // (Gtk-CRITICAL gtk_distribute_natural_allocation) et c'est cette taille
+    // que le gestionnaire rend quand l'utilisateur quitte l'agrandissement.
+    // Montrée d'emblée, la fenêtre garde la taille demandée ci-dessous.
+    m_deferShow = false;
+#endif
+    // Taille rendue quand l'utilisateur quitte l'agrandissement : 1280 × 1024,
+    // ramenée à la zone utile de l'écran.
+    const int ecran = wxDisplay::GetFromWindow(this);
+    const wxRect zone = wxDisplay(ecran == wxNOT_FOUND ? 0u : static_cast<unsigned>(ecran)).GetClientArea();
+    SetSize(std::min(LARGEUR_RESTAUREE, zone.GetWidth()), std::min(HAUTEUR_RESTAUREE, zone.GetHeight()));
 
     m_dossierDonnees = dossierDonnees;
     AjouterMenusExport();
