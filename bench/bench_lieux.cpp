@@ -15,6 +15,7 @@
 
 #include "geo/AnalyseSyntaxeLieux.h"
 #include "geo/Gazetteer.h"
+#include "geo/EstimationLieux.h"
 #include "geo/ResolutionLieux.h"
 #include "records/CGenealogie.h"
 

@@ -4,11 +4,14 @@
 #include "estimation/EstimationDates.h"
 
 #include <cstdio>
+#include <vector>
 
-#include "estimation/CompteursEstimation.h"
+#include "estimation/BalayagesDates.h"
+#include "estimation/BouclesParente.h"
 #include "geo/CCommune.h"
 #include "records/CGenealogie.h"
 #include "records/FichierTexte.h"
+#include "records/LiensInverses.h"
 
 namespace {
 
@@ -19,6 +22,10 @@ constexpr const char* TEXTE_MARI_INCONNU = "Inconnu";
 constexpr const char* TEXTE_FEMME_INCONNUE = " et Inconnue";
 constexpr const char* TEXTE_A = " \xE0 ";
 constexpr const char* TEXTE_LE = " le ";
+constexpr const char* TEXTE_BOUCLE = "BOUCLE DE PARENTE de ";
+constexpr const char* TEXTE_BOUCLE_NAISSANCE = ", naissance le ";
+constexpr const char* TEXTE_BOUCLE_RAISON =
+    " : son propre anc\xEAtre, dates laiss\xE9" "es apr\xE8s un balayage";
 
 void AjouterNom(std::string& ligne, const CIndividu& individu)
 {
@@ -59,6 +66,20 @@ void AjouterLigneRapport(std::string& rapport, const CEvenement& e)
     rapport += '\n';
 }
 
+// Une ligne du rapport pour un individu d'une boucle de parenté :
+// « BOUCLE DE PARENTE de Prénoms Nom, naissance le jj/mm/aaaa : son propre ancêtre, … ».
+void AjouterLigneBoucle(std::string& rapport, const CIndividu& individu)
+{
+    rapport += TEXTE_BOUCLE;
+    AjouterNom(rapport, individu);
+    if (individu.m_Naissance != nullptr) {
+        rapport += TEXTE_BOUCLE_NAISSANCE;
+        rapport += individu.m_Naissance->m_Date.Texte();
+    }
+    rapport += TEXTE_BOUCLE_RAISON;
+    rapport += '\n';
+}
+
 }  // namespace
 
 CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport)
@@ -66,33 +87,23 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
     CResultatEstimationDates resultat;
     const bool allouee = genealogie.EstAllouee();
     const int nbIndividus = allouee ? genealogie.m_NbIndividus : 0;
-    const int nbUnions = allouee ? genealogie.m_NbUnions : 0;
     const int nbEvenements = allouee ? genealogie.m_NbEvenements : 0;
     CIndividu* individus = genealogie.m_individus.get();
-    CUnion* unions = genealogie.m_unions.get();
+
+    // Les individus ancêtres d'eux-mêmes verraient leurs bornes basses monter à
+    // chaque balayage : leurs dates restent comme le premier balayage les laisse.
+    const CLiensInverses liens(genealogie);
+    std::vector<char> enBoucle;
+    resultat.nbEnBoucle = ChercherBouclesParente(genealogie, liens, enBoucle);
 
     // Balayages : chacun resserre les bornes puis pose les estimations ponctuelles ;
     // on s'arrête après un balayage où aucune règle d'encadrement n'a rien changé.
-    CCompteursEstimation compteurs;
-    do {
-        compteurs = CCompteursEstimation{};
-        for (int i = 0; i < nbIndividus; ++i) {
-            individus[i].EncadrerNaissance(compteurs);
-            individus[i].EncadrerDeces(compteurs);
-        }
-        for (int u = 0; u < nbUnions; ++u) unions[u].EncadrerDate(compteurs);
-        for (int i = 0; i < nbIndividus; ++i) {
-            individus[i].EstimerNaissance();
-            individus[i].EstimerDeces(maintenant);
-        }
-        for (int u = 0; u < nbUnions; ++u) unions[u].EstimerDate();
-        resultat.nbNaissances += compteurs.nbNaissancesModifiees;
-        resultat.nbDeces += compteurs.nbDecesModifies;
-        resultat.nbUnions += compteurs.nbUnionsModifiees;
-        ++resultat.nbBalayages;
-    } while ((compteurs.nbNaissancesModifiees > 0 || compteurs.nbDecesModifies > 0 ||
-              compteurs.nbUnionsModifiees > 0 || compteurs.nbDevenuesExactes > 0) &&
-             resultat.nbBalayages < NB_BALAYAGES_MAX);
+    const CBilanBalayages bilan = BalayerDates(genealogie, liens, maintenant, enBoucle);
+    resultat.nbNaissances = bilan.totaux.nbNaissancesModifiees;
+    resultat.nbDeces = bilan.totaux.nbDecesModifies;
+    resultat.nbUnions = bilan.totaux.nbUnionsModifiees;
+    resultat.nbBalayages = bilan.nbBalayages;
+    resultat.gardeAtteinte = bilan.gardeAtteinte;
 
     // Fixation : chaque naissance, union atteinte et décès devient exact ou reste inconnu.
     for (int i = 0; i < nbIndividus; ++i) {
@@ -115,6 +126,8 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
         AjouterLigneRapport(rapport, evenement);
         ++resultat.nbIncoherentes;
     }
+    for (int i = 0; i < nbIndividus; ++i)
+        if (enBoucle[static_cast<std::size_t>(i)]) AjouterLigneBoucle(rapport, individus[i]);
     resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
     return resultat;
 }
@@ -126,5 +139,16 @@ std::string TexteEstimationDates(const CResultatEstimationDates& r)
                   "%i unions\n%i naissances\n%i d\xE9" "c\xE8s\n%i dates incoh\xE9rentes\n"
                   "%i individus sur %i indetermin\xE9s",
                   r.nbUnions, r.nbNaissances, r.nbDeces, r.nbIncoherentes, r.nbIndetermines, r.nbIndividus);
-    return tampon;
+    std::string texte = tampon;
+    if (r.nbEnBoucle > 0) {
+        std::snprintf(tampon, sizeof tampon, "\n%i individus dans une boucle de parent\xE9", r.nbEnBoucle);
+        texte += tampon;
+    }
+    if (r.gardeAtteinte) {
+        std::snprintf(tampon, sizeof tampon,
+                      "\nEstimation arr\xEAt\xE9" "e apr\xE8s %i balayages : des dates se resserraient encore",
+                      r.nbBalayages);
+        texte += tampon;
+    }
+    return texte;
 }

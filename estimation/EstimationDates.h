@@ -6,11 +6,6 @@
 
 struct CGenealogie;
 
-// Garde-fou du nombre de balayages. Une généalogie saine se stabilise en
-// quelques dizaines de balayages ; une boucle de parenté (un individu ancêtre
-// de lui-même) sans borne haute ferait monter ses bornes basses sans fin.
-constexpr int NB_BALAYAGES_MAX = 1000;
-
 struct CResultatEstimationDates {
     int nbUnions = 0;        // total de nbUnionsModifiees sur les balayages
     int nbNaissances = 0;    // total de nbNaissancesModifiees
@@ -19,11 +14,14 @@ struct CResultatEstimationDates {
     int nbIndetermines = 0;  // individus dont la naissance reste inconnue
     int nbIndividus = 0;
     int nbBalayages = 0;
+    int nbEnBoucle = 0;          // individus ancêtres d'eux-mêmes, dates laissées après un balayage
+    bool gardeAtteinte = false;  // balayages arrêtés par leur garde-fou
     std::string erreurRapport;  // vide si le rapport a été écrit (Windows-1252)
 };
 
 // Estime les dates de la généalogie ; « maintenant » est lu une fois par passe.
-// Écrit DatesIncoherentes.txt au chemin donné.
+// Écrit DatesIncoherentes.txt au chemin donné : les dates incohérentes, puis les
+// individus pris dans une boucle de parenté.
 CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport);
 
 // Le texte du résumé « Estimation des dates », en Windows-1252.

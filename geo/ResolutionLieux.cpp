@@ -1,5 +1,5 @@
-// Résolution des lieux du fichier en communes du répertoire, rapport des lieux
-// indéterminés, et estimation des lieux manquants d'après les proches.
+// Résolution des lieux du fichier en communes du répertoire et rapport des
+// lieux indéterminés.
 #include "geo/ResolutionLieux.h"
 
 #include <cstdio>
@@ -35,21 +35,6 @@ void AjouterLigneRapport(std::string& rapport, const CLieu& lieu)
         rapport += lieu.m_Champs[c];
     }
     rapport += "\r\n";
-}
-
-// Un balayage : donne à chaque événement sans lieu le lieu proposé ; rend le
-// nombre d'attributions.
-template <typename Table, typename Evenement, typename Requete>
-int Balayer(Table* table, int nb, Evenement evenement, Requete requete)
-{
-    int attributions = 0;
-    for (int i = 0; i < nb; ++i) {
-        CEvenement* e = evenement(table[i]);
-        if (e == nullptr || e->m_Lieu != nullptr) continue;
-        e->m_Lieu = requete(table[i]);
-        if (e->m_Lieu != nullptr) ++attributions;
-    }
-    return attributions;
 }
 
 }  // namespace
@@ -134,30 +119,4 @@ std::string TexteAucunLieuFrancais(const CLieu* lieux, int nbLieux)
         ++exemples;
     }
     return texte;
-}
-
-int EstimerLieux(CGenealogie& genealogie)
-{
-    CUnion* unions = genealogie.m_unions.get();
-    CIndividu* individus = genealogie.m_individus.get();
-    const int nbUnions = unions == nullptr ? 0 : genealogie.m_NbUnions;
-    const int nbIndividus = individus == nullptr ? 0 : genealogie.m_NbIndividus;
-
-    // Chaque attribution remplit un lieu vide et aucun n'est jamais vidé :
-    // les cycles s'arrêtent au plus tard quand tous sont remplis.
-    int cycles = 0;
-    int attributions = 0;
-    do {
-        ++cycles;
-        attributions = Balayer(
-            unions, nbUnions, [](CUnion& u) { return u.m_Evenement; },
-            [](const CUnion& u) { return u.LieuUnionProbable(); });
-        attributions += Balayer(
-            individus, nbIndividus, [](CIndividu& i) { return i.m_Naissance; },
-            [](const CIndividu& i) { return i.LieuNaissanceProbable(); });
-        attributions += Balayer(
-            individus, nbIndividus, [](CIndividu& i) { return i.m_Deces; },
-            [](const CIndividu& i) { return i.LieuDecesProbable(); });
-    } while (attributions > 0);
-    return cycles;
 }

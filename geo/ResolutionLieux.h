@@ -1,5 +1,5 @@
 #pragma once
-// Résolution des lieux dans le répertoire et estimation des lieux manquants.
+// Résolution des lieux dans le répertoire.
 #include <string>
 
 class CLieu;
@@ -28,7 +28,3 @@ std::string TexteResolution(const CResultatResolution& resultat);
 // « Aucun lieu de ce fichier n'a été reconnu comme une commune de France
 // métropolitaine » suivi de trois lieux du fichier pour exemple, en Windows-1252.
 std::string TexteAucunLieuFrancais(const CLieu* lieux, int nbLieux);
-
-// Donne aux naissances, décès et unions sans lieu le lieu d'un proche, par
-// cycles jusqu'à ce qu'un cycle n'attribue plus rien. Rend le nombre de cycles.
-int EstimerLieux(CGenealogie& genealogie);

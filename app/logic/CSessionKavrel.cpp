@@ -8,6 +8,7 @@
 #include "estimation/OrdreEvenements.h"
 #include "gedcom/ConversionTextes.h"
 #include "geo/AnalyseSyntaxeLieux.h"
+#include "geo/EstimationLieux.h"
 #include "geo/ResolutionLieux.h"
 #include "geo/ResolutionTolerante.h"
 #include "records/FichierTexte.h"

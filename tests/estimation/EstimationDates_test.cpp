@@ -275,11 +275,12 @@ TEST(EstimationDates, RapportImpossibleAEcrireSignaleEtPasseMeneeAuBout)
     EXPECT_EQ(G::Deces(i).Texte(), "01/01/1865(EST)");
 }
 
-TEST(EstimationDates, UneBoucleDeParenteNeBloquePasLaPasse)
+TEST(EstimationDates, UnIndividuEnfantDeSaPropreFamilleEstSignale)
 {
     // Un individu enfant et mari de la même famille, né « après 1800 » : chaque
-    // balayage repousse sa naissance (union des parents + 1 an, naissance des
-    // parents + 19 ans), sans borne haute pour l'arrêter.
+    // balayage repousserait sa naissance (union des parents + 1 an, naissance des
+    // parents + 19 ans), sans borne haute pour l'arrêter. Ses dates restent comme
+    // le premier balayage les laisse : naissance après 1819, décès après 1838.
     G t;
     CIndividu& i = t.Individu(0, "Jean", "BOUCLE");
     CUnion& u = t.Union(&i, nullptr);
@@ -289,14 +290,77 @@ TEST(EstimationDates, UneBoucleDeParenteNeBloquePasLaPasse)
 
     const CResultatEstimationDates r = EstimerDates(t.g, MAINTENANT, dossier.Chemin(NOM_RAPPORT));
 
-    EXPECT_EQ(r.nbBalayages, NB_BALAYAGES_MAX);
-    EXPECT_EQ(r.nbNaissances, NB_BALAYAGES_MAX);
-    // Fixée à sa dernière borne basse, bien au-delà de son point de départ.
-    EXPECT_EQ(G::Naissance(i).m_Qualite, DATE_LE);
-    EXPECT_GT(G::Naissance(i).m_Date, DecalerInstant(InstantDe(1800, 1, 1), NB_BALAYAGES_MAX, 0, 0));
+    EXPECT_EQ(r.nbEnBoucle, 1);
+    EXPECT_FALSE(r.gardeAtteinte);
+    EXPECT_EQ(r.nbNaissances, 1);
+    EXPECT_EQ(G::Naissance(i).Texte(), "01/01/1819");
+    EXPECT_EQ(G::Deces(i).Texte(), "01/01/1838");
+    EXPECT_EQ(TexteEstimationDates(r),
+              Resume(r.nbUnions, 1, 1, 0, 0, 1) + "\n1 individus dans une boucle de parent\xE9");
+    EXPECT_EQ(LireFichier(dossier.Chemin(NOM_RAPPORT)),
+              Cp1252VersUtf8("BOUCLE DE PARENTE de Jean BOUCLE, naissance le 01/01/1819 : son propre anc\xEAtre, "
+                             "dates laiss\xE9" "es apr\xE8s un balayage\n"));
 }
 
-TEST(EstimationDates, ResumeSurCinqLignes)
+TEST(EstimationDates, BoucleDeDeuxPersonnesDansUnFichier)
+{
+    // Deux hommes, chacun enfant de la famille de l'autre ; le fils de l'un, hors
+    // de la boucle, garde des dates estimées comme ailleurs.
+    DossierTemporaire dossier;
+    CGenealogie g;
+    Charger(g, dossier, "boucle_deux_personnes.ged");
+
+    const CResultatEstimationDates r = EstimerDates(g, MAINTENANT, dossier.Chemin(NOM_RAPPORT));
+
+    EXPECT_EQ(r.nbEnBoucle, 2);
+    EXPECT_FALSE(r.gardeAtteinte);
+    EXPECT_LT(r.nbBalayages, 10);
+    const std::string resume = TexteEstimationDates(r);
+    EXPECT_NE(resume.find("\n2 individus dans une boucle de parent\xE9"), std::string::npos) << resume;
+    const std::string rapport = LireFichier(dossier.Chemin(NOM_RAPPORT));
+    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Jean  BOUCLE, naissance le 01/01/1800 :"), std::string::npos)
+        << rapport;
+    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Pierre  BOUCLE, naissance le 01/01/1819 :"), std::string::npos)
+        << rapport;
+    EXPECT_EQ(rapport.find("Paul"), std::string::npos) << rapport;
+    // Le fils, hors de la boucle : né au moins 19 ans après son père (1819), exact.
+    EXPECT_EQ(g.m_individus[2].m_Naissance->m_Date.m_Qualite, DATE_LE);
+    EXPECT_GE(g.m_individus[2].m_Naissance->m_Date.m_Date, InstantDe(1838, 1, 1));
+}
+
+TEST(EstimationDates, GardeFouSignaleDansLeResume)
+{
+    // Une femme née « après 1800 » a un enfant avec son arrière-petit-fils : aucun
+    // individu n'est son propre ancêtre, mais les âges se contredisent sans qu'aucune
+    // borne haute n'arrête les bornes basses (elle a au plus 50 ans à la naissance de
+    // ce dernier enfant, né au moins 76 ans après elle). Le garde-fou arrête les
+    // balayages et le résumé le dit.
+    G t;
+    CIndividu& q = t.Individu(1, "Marie", "AIEULE");
+    G::Naissance(q) = Apres(1800, 1, 1);
+    CIndividu* parent = &q;
+    for (int generation = 0; generation < 3; ++generation) {
+        CIndividu& enfant = t.Individu(0, "Yves", "DESCENDANT");
+        CUnion& u = parent == &q ? t.Union(nullptr, &q) : t.Union(parent, nullptr);
+        t.Enfant(u, enfant);
+        parent = &enfant;
+    }
+    CUnion& impossible = t.Union(parent, &q);
+    t.Enfant(impossible, t.Individu(0, "Paul", "IMPOSSIBLE"));
+    DossierTemporaire dossier;
+
+    const CResultatEstimationDates r = EstimerDates(t.g, MAINTENANT, dossier.Chemin(NOM_RAPPORT));
+
+    EXPECT_EQ(r.nbEnBoucle, 0);
+    EXPECT_TRUE(r.gardeAtteinte);
+    const std::string resume = TexteEstimationDates(r);
+    EXPECT_NE(resume.find("\nEstimation arr\xEAt\xE9" "e apr\xE8s " + std::to_string(r.nbBalayages) +
+                          " balayages : des dates se resserraient encore"),
+              std::string::npos)
+        << resume;
+}
+
+TEST(EstimationDates, ResumeSansBoucleNiGardeFouSurCinqLignes)
 {
     CResultatEstimationDates r;
     r.nbUnions = 3;

@@ -2,11 +2,15 @@
 // requêtes et cycles de balayages.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "geo/ResolutionLieux.h"
+#include "geo/EstimationLieux.h"
 #include "support/GenealogieDeTest.h"
+#include "support/GenealogiesSynthetiques.h"
 
 namespace {
 
@@ -163,6 +167,84 @@ TEST(EstimerLieux, SansAucunLieuUnSeulCycle)
     EXPECT_EQ(EstimerLieux(gen.g), 1);
     for (int e = 0; e < gen.g.m_NbEvenements; ++e) EXPECT_EQ(gen.g.m_evenements[e].m_Lieu, nullptr);
 }
+
+// La référence : des cycles complets, chaque balayage visitant toute sa table.
+int CyclesComplets(CGenealogie& g)
+{
+    int cycles = 0;
+    int attributions = 0;
+    auto attribuer = [&](CEvenement* e, CLieu* lieu) {
+        if (e == nullptr || e->m_Lieu != nullptr) return;
+        e->m_Lieu = lieu;
+        if (lieu != nullptr) ++attributions;
+    };
+    do {
+        ++cycles;
+        attributions = 0;
+        for (int u = 0; u < g.m_NbUnions; ++u)
+            if (g.m_unions[u].m_Evenement != nullptr && g.m_unions[u].m_Evenement->m_Lieu == nullptr)
+                attribuer(g.m_unions[u].m_Evenement, g.m_unions[u].LieuUnionProbable());
+        for (int i = 0; i < g.m_NbIndividus; ++i)
+            if (g.m_individus[i].m_Naissance != nullptr && g.m_individus[i].m_Naissance->m_Lieu == nullptr)
+                attribuer(g.m_individus[i].m_Naissance, g.m_individus[i].LieuNaissanceProbable());
+        for (int i = 0; i < g.m_NbIndividus; ++i)
+            if (g.m_individus[i].m_Deces != nullptr && g.m_individus[i].m_Deces->m_Lieu == nullptr)
+                attribuer(g.m_individus[i].m_Deces, g.m_individus[i].LieuDecesProbable());
+    } while (attributions > 0);
+    return cycles;
+}
+
+// Les lieux de tous les événements, en rangs dans la table des lieux (−1 : aucun).
+std::vector<long> Lieux(const CGenealogie& g)
+{
+    std::vector<long> lieux;
+    for (int e = 0; e < g.m_NbEvenements; ++e) {
+        const CLieu* l = g.m_evenements[e].m_Lieu;
+        lieux.push_back(l == nullptr ? -1 : static_cast<long>(l - g.m_lieux.get()));
+    }
+    return lieux;
+}
+
+struct CasLieux {
+    const char* nom;
+    std::function<std::unique_ptr<CGenealogieDeTest>()> construire;
+    int cyclesMin;  // la généalogie fait bien travailler la passe
+};
+
+void PrintTo(const CasLieux& c, std::ostream* sortie)
+{
+    *sortie << c.nom;
+}
+
+class EstimerLieuxSurListe : public testing::TestWithParam<CasLieux> {};
+
+// Même lieu pour chaque événement et même nombre de cycles que des cycles complets.
+TEST_P(EstimerLieuxSurListe, MemeResultatQueDesCyclesComplets)
+{
+    const std::unique_ptr<CGenealogieDeTest> reference = GetParam().construire();
+    const std::unique_ptr<CGenealogieDeTest> travail = GetParam().construire();
+    ASSERT_EQ(Lieux(reference->g), Lieux(travail->g));
+    const int cycles = CyclesComplets(reference->g);
+    EXPECT_GE(cycles, GetParam().cyclesMin);
+    EXPECT_EQ(EstimerLieux(travail->g), cycles);
+    EXPECT_EQ(Lieux(travail->g), Lieux(reference->g));
+}
+
+// Les familles n'ont qu'un lieu pour quarante événements : il se propage par
+// tous les chemins des trois requêtes, sur plusieurs cycles.
+// La lignée : le lieu du dernier descendant remonte d'une génération par cycle
+// quand elle est listée ancêtres d'abord, en un cycle dans l'autre sens.
+INSTANTIATE_TEST_SUITE_P(
+    Estimation, EstimerLieuxSurListe,
+    testing::Values(CasLieux{"lignee_ancetres_d_abord", [] { return Lignee(500, false, Le(1900, 1, 1)); }, 500},
+                    CasLieux{"lignee_descendants_d_abord", [] { return Lignee(500, true, Le(1900, 1, 1)); }, 2},
+                    CasLieux{"familles_graine_1", [] { return GenealogieAleatoire(1, 400, 40); }, 4},
+                    CasLieux{"familles_graine_2", [] { return GenealogieAleatoire(2, 400, 40); }, 4},
+                    CasLieux{"familles_graine_3", [] { return GenealogieAleatoire(3, 400, 40); }, 4},
+                    CasLieux{"familles_graine_4", [] { return GenealogieAleatoire(4, 400, 40); }, 4},
+                    CasLieux{"familles_graine_5", [] { return GenealogieAleatoire(5, 400, 40); }, 4},
+                    CasLieux{"familles_graine_6", [] { return GenealogieAleatoire(6, 400, 40); }, 4}),
+    [](const testing::TestParamInfo<CasLieux>& info) { return std::string(info.param.nom); });
 
 TEST(EstimerLieux, GenealogieVide)
 {

@@ -4,28 +4,21 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-constexpr int NB_INDIVIDUS_TEST = 64;
-constexpr int NB_UNIONS_TEST = 32;
-constexpr int NB_EVENEMENTS_TEST = 2 * NB_INDIVIDUS_TEST + NB_UNIONS_TEST;
-constexpr int NB_LIEUX_TEST = 16;
-
-}  // namespace
-
-CGenealogieDeTest::CGenealogieDeTest()
+CGenealogieDeTest::CGenealogieDeTest(int nbIndividus, int nbUnions, int nbLieux)
+    : m_nbIndividusMax(nbIndividus), m_nbUnionsMax(nbUnions), m_nbEvenementsMax(2 * nbIndividus + nbUnions),
+      m_nbLieuxMax(nbLieux)
 {
-    g.m_individus = CTableEnregistrements<CIndividu>(NB_INDIVIDUS_TEST, NB_INDIVIDUS_TEST);
-    g.m_unions = CTableEnregistrements<CUnion>(NB_UNIONS_TEST, NB_UNIONS_TEST);
-    g.m_evenements = CTableEnregistrements<CEvenement>(NB_EVENEMENTS_TEST, NB_EVENEMENTS_TEST);
-    g.m_ordreEvenements = CTableEnregistrements<CEvenement*>(NB_EVENEMENTS_TEST, NB_EVENEMENTS_TEST);
-    for (int i = 0; i < NB_EVENEMENTS_TEST; ++i) g.m_ordreEvenements[i] = &g.m_evenements[i];
-    g.m_lieux = CTableEnregistrements<CLieu>(NB_LIEUX_TEST, NB_LIEUX_TEST);
+    g.m_individus = CTableEnregistrements<CIndividu>(m_nbIndividusMax, m_nbIndividusMax);
+    g.m_unions = CTableEnregistrements<CUnion>(m_nbUnionsMax, m_nbUnionsMax);
+    g.m_evenements = CTableEnregistrements<CEvenement>(m_nbEvenementsMax, m_nbEvenementsMax);
+    g.m_ordreEvenements = CTableEnregistrements<CEvenement*>(m_nbEvenementsMax, m_nbEvenementsMax);
+    for (int i = 0; i < m_nbEvenementsMax; ++i) g.m_ordreEvenements[i] = &g.m_evenements[i];
+    g.m_lieux = CTableEnregistrements<CLieu>(m_nbLieuxMax, m_nbLieuxMax);
 }
 
 CEvenement& CGenealogieDeTest::NouvelEvenement(int type, void* sujet)
 {
-    assert(g.m_NbEvenements < NB_EVENEMENTS_TEST);
+    assert(g.m_NbEvenements < m_nbEvenementsMax);
     CEvenement& e = g.m_evenements[g.m_NbEvenements++];
     e.m_Type = type;
     e.m_Sujet = sujet;
@@ -34,7 +27,7 @@ CEvenement& CGenealogieDeTest::NouvelEvenement(int type, void* sujet)
 
 CIndividu& CGenealogieDeTest::Individu(int sexe, const std::string& prenoms, const std::string& nom)
 {
-    assert(g.m_NbIndividus < NB_INDIVIDUS_TEST);
+    assert(g.m_NbIndividus < m_nbIndividusMax);
     CIndividu& i = g.m_individus[g.m_NbIndividus++];
     i.m_Sexe = sexe;
     i.m_Prenoms = prenoms;
@@ -47,7 +40,7 @@ CIndividu& CGenealogieDeTest::Individu(int sexe, const std::string& prenoms, con
 
 CUnion& CGenealogieDeTest::Union(CIndividu* mari, CIndividu* femme)
 {
-    assert(g.m_NbUnions < NB_UNIONS_TEST);
+    assert(g.m_NbUnions < m_nbUnionsMax);
     CUnion& u = g.m_unions[g.m_NbUnions++];
     u.m_Numero = g.m_NbUnions;
     u.m_Mari = mari;
@@ -69,7 +62,7 @@ void CGenealogieDeTest::Enfant(CUnion& u, CIndividu& enfant)
 
 CLieu& CGenealogieDeTest::Lieu(CCommune* commune)
 {
-    assert(g.m_NbLieux < NB_LIEUX_TEST);
+    assert(g.m_NbLieux < m_nbLieuxMax);
     CLieu& l = g.m_lieux[g.m_NbLieux++];
     l.m_Commune = commune;
     return l;

@@ -12,7 +12,8 @@ class CGenealogieDeTest {
 public:
     CGenealogie g;
 
-    CGenealogieDeTest();
+    // Tables de 64 individus, 32 unions et 16 lieux, ou des capacités données.
+    explicit CGenealogieDeTest(int nbIndividus = 64, int nbUnions = 32, int nbLieux = 16);
 
     // Crée un individu (sexe 0 homme, 1 autre, -1 sans ligne SEX) ; ses
     // événements de naissance puis de décès sont ajoutés à la table.
@@ -30,6 +31,11 @@ public:
 
 private:
     CEvenement& NouvelEvenement(int type, void* sujet);
+
+    int m_nbIndividusMax;
+    int m_nbUnionsMax;
+    int m_nbEvenementsMax;
+    int m_nbLieuxMax;
 };
 
 // Dates d'essai.
