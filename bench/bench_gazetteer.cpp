@@ -1,9 +1,11 @@
 // Mesure du chargement du répertoire géographique livré dans data/ : lecture
-// des trois tables et des 96 contours, conversion de chaque position en
-// Lambert II étendu.
+// des tables et des 96 contours, conversion de chaque position en Lambert II
+// étendu ; ou reprise de l'image binaire du répertoire.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "geo/Gazetteer.h"
 
@@ -34,6 +36,25 @@ void BM_ConstruireEtCharger(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_ConstruireEtCharger)->Unit(benchmark::kMillisecond);
+
+// Construction des tables puis reprise de l'image du répertoire (faite avant
+// la mesure dans un dossier temporaire) : le démarrage habituel.
+void BM_ConstruireEtReprendreImage(benchmark::State& etat)
+{
+    const std::string images = (std::filesystem::temp_directory_path() / "kavrel-bench-images").string();
+    {
+        auto gazetteer = std::make_unique<CGazetteer>();
+        gazetteer->ChargerAvecImage(KAVREL_DONNEES, images);
+    }
+    bool depuisImage = true;
+    for (auto _ : etat) {
+        auto gazetteer = std::make_unique<CGazetteer>();
+        benchmark::DoNotOptimize(gazetteer->ChargerAvecImage(KAVREL_DONNEES, images));
+        depuisImage = depuisImage && gazetteer->m_depuisImage;
+    }
+    if (!depuisImage) etat.SkipWithError("image du répertoire non reprise");
+}
+BENCHMARK(BM_ConstruireEtReprendreImage)->Unit(benchmark::kMillisecond);
 
 // Une conversion WGS84 -> Lambert II étendu seule.
 void BM_ConvertirCoordonnees(benchmark::State& etat)

@@ -36,7 +36,11 @@ if [ "${KAVREL_MESURE_SESSION:-}" = 1 ]; then
         echo "repère $1 jamais vu" >&2
         return 1
     }
-    KAVREL_MESURE=$(date +%s%N) "$programme" 2>"$journal" &
+    # Textes anglais d'origine (titre du dialogue cherché plus bas) ; réglages
+    # de la fenêtre (fichiers récents) dans un dossier jetable. Le cache de
+    # l'utilisateur reste le sien : l'image du répertoire y est reprise.
+    LANG=C LANGUAGE= XDG_CONFIG_HOME="$(dirname "$journal")/config" \
+        KAVREL_MESURE=$(date +%s%N) "$programme" 2>"$journal" &
     pid=$!
     attendre premiere-peinture
     fenetre=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)

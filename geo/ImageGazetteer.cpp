@@ -1,6 +1,7 @@
 #include "geo/ImageGazetteer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -207,7 +208,11 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
     e.Valeur(SommeControle(e.Octets().data(), e.Octets().size()));
 
     // Écrite à part puis renommée : une autre instance ne lit jamais une image à moitié écrite.
-    const std::string provisoire = cheminImage + ".provisoire-" + std::to_string(reinterpret_cast<std::uintptr_t>(&e));
+    // Le nom provisoire mêle l'heure et une adresse : deux programmes lancés ensemble
+    // n'écrivent pas dans le même fichier.
+    const std::string provisoire =
+        cheminImage + ".provisoire-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+        "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&e));
     std::FILE* f = std::fopen(provisoire.c_str(), "wb");
     if (f == nullptr) return false;
     const bool ecrit = std::fwrite(e.Octets().data(), 1, e.Octets().size(), f) == e.Octets().size();

@@ -108,7 +108,7 @@ void BM_DessinFenetre_France(benchmark::State& etat)
 {
     DessinComplet(etat, 0.5, 0, 0);
 }
-BENCHMARK(BM_DessinFenetre_France)->Arg(1800)->Arg(1900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinFenetre_France)->Arg(1800)->Arg(1900)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 void BM_DessinFenetre_Zoom(benchmark::State& etat)
 {

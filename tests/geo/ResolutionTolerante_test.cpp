@@ -144,3 +144,94 @@ INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionToleranteReelle, testing::ValuesIn(CAS
                          [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
 
 }  // namespace
+
+namespace {
+
+// Un petit répertoire écrit pour ces cas : trois Saint-Amand actuels dans
+// trois départements, un nom porté une seule fois, un code postal commun à deux
+// communes dont l'une a pour code INSEE le code postal de l'autre.
+const std::vector<CommuneDeTest> PETIT_REPERTOIRE = {
+    {"Saint-Amand", 18197, 18200, 4500},  // le plus peuplé : premier de la liste
+    {"Saint-Amand", 50444, 50160, 1800},
+    {"Saint-Amand", 62736, 62760, 300},
+    {"Kerlouan", 29091, 29890, 2100},
+    {"Lesneven", 29124, 29260, 7000},
+    {"Le Folgo\xEBt", 29056, 29260, 3200},
+    {"Ploudaniel", 29260, 29260, 3700},  // son code INSEE est le code postal de Lesneven
+    {"Vieux-Bourg", 29999, 29890, 0},    // ancienne commune, sans population
+    {"Tr\xE9garvan", 29297, 29560, 150},
+    {"Tr\xE9garvon", 29298, 29560, 100},  // à une lettre de Trégarvan
+};
+
+struct CasPetit {
+    const char* nom;
+    int colCommune;
+    int colInsee;
+    std::vector<std::string> lieu;
+    int codeAttendu;  // −1 étranger, 0 indéterminé
+};
+
+void PrintTo(const CasPetit& cas, std::ostream* os)
+{
+    *os << cas.nom;
+}
+
+const CasPetit CAS_PETITS[] = {
+    {"HomonymeParNumero", 0, -1, {"Saint-Amand", "50"}, 50444},
+    {"HomonymeParNomDeDepartement", 0, -1, {"Saint-Amand", "Pas-de-Calais"}, 62736},
+    {"HomonymeParCode", 0, -1, {"Saint-Amand", "62736"}, 62736},
+    {"HomonymeParCodePostal", 0, -1, {"Saint-Amand", "50160"}, 50444},
+    {"HomonymeParNumeroDansLeNom", 0, -1, {"St Amand 62"}, 62736},
+    {"SansIndiceLePremierHomonyme", 0, -1, {"Saint-Amand"}, 18197},
+    {"SansDispositionHomonymesIndetermines", -1, -1, {"Saint-Amand"}, 0},
+    {"SansDispositionNomUnique", -1, -1, {"Kerlouan"}, 29091},
+    {"CodePostalPartageParLeNom", 0, 1, {"Lesneven", "29260"}, 29124},
+    {"CodePostalQuiDesigneUneCommuneParSonNom", 0, -1, {"Le Folgoet", "29260"}, 29056},
+    {"CodeContreditParLeNom", 0, 1, {"Kerlouan", "29124"}, 29091},
+    {"PaysEtranger", 0, -1, {"Kerlouan", "Canada"}, -1},
+    {"NomVoisinDansLeDepartement", 0, -1, {"Kerlouen", "29"}, 29091},
+    // À une lettre de deux communes du département : rien ne les départage.
+    {"NomVoisinAmbiguReste", 0, -1, {"Tregarvin", "Finist\xE8re"}, 0},
+    {"NomVoisinHorsDuDepartementReste", 0, -1, {"Kerlouen", "Manche"}, 0},
+};
+
+class ResolutionTolerantePetite : public testing::TestWithParam<CasPetit> {
+protected:
+    void SetUp() override
+    {
+        // La commune par défaut doit être la ligne 18 : dix-huit communes de
+        // remplissage avant elle (1002 à 1019), puis le code 1020.
+        std::vector<CommuneDeTest> communes = PETIT_REPERTOIRE;
+        for (int code = 1002; code <= 1020; ++code) communes.push_back({"Remplissage" + std::to_string(code), code, 1000});
+        RemplirCommunes(m_Gazetteer, communes);
+        RemplirDepartements(m_Gazetteer, {{18, "Cher"}, {29, "Finist\xE8re"}, {50, "Manche"}, {62, "Pas-de-Calais"}});
+        std::vector<CCodesPostaux::CCouple> couples;
+        for (const CommuneDeTest& c : PETIT_REPERTOIRE) couples.push_back({c.codePostal, c.codeInsee});
+        m_Gazetteer.m_codesPostaux.Remplir(couples);
+    }
+
+    CGazetteer m_Gazetteer;
+    CSauvegardeDisposition m_Disposition;
+    DossierTemporaire m_Dossier;
+};
+
+TEST_P(ResolutionTolerantePetite, Commune)
+{
+    const CasPetit& cas = GetParam();
+    g_ColCommune = cas.colCommune;
+    g_ColInsee = cas.colInsee;
+    auto lieux = CreerLieux({cas.lieu});
+    ResoudreLieux(lieux.get(), 1, m_Gazetteer, m_Dossier.Fichier("LieuxIndetermines.txt"));
+    if (cas.codeAttendu == -1) {
+        EXPECT_EQ(lieux[0].m_Commune, nullptr);
+        EXPECT_EQ(lieux[0].m_Methode, LIEU_ETRANGER);
+        return;
+    }
+    ASSERT_NE(lieux[0].m_Commune, nullptr);
+    EXPECT_EQ(lieux[0].m_Commune->m_CodeInsee, cas.codeAttendu == 0 ? COMMUNE_INCONNUE : cas.codeAttendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionTolerantePetite, testing::ValuesIn(CAS_PETITS),
+                         [](const testing::TestParamInfo<CasPetit>& info) { return info.param.nom; });
+
+}  // namespace

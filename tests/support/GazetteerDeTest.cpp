@@ -17,6 +17,7 @@ void RemplirCommunes(CGazetteer& gazetteer, const std::vector<CommuneDeTest>& co
         c.m_Nom = parCode[i].nom;
         c.m_CodeInsee = parCode[i].codeInsee;
         c.m_CodePostal = parCode[i].codePostal;
+        c.m_Champ5 = parCode[i].population;
     }
 
     std::vector<CommuneDeTest> parNom = communes;

@@ -13,6 +13,7 @@ struct CommuneDeTest {
     std::string nom;  // nom tel qu'écrit (Windows-1252), normalisé pour la liste alphabétique
     int codeInsee = 0;
     int codePostal = 0;
+    int population = 0;  // colonne 5 : non nulle pour une commune actuelle
 };
 
 // Remplit les deux tables de communes : m_villes rangée par code INSEE,
