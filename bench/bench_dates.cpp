@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "GenealogieGeneree.h"
 #include "estimation/EstimationDates.h"
 #include "records/CGenealogie.h"
 #include "records/FichierTexte.h"
@@ -199,5 +201,63 @@ void BM_EstimerDates(benchmark::State& state)
 }
 
 BENCHMARK(BM_EstimerDates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// La passe entière sur un fichier produit par le générateur, dates remises
+// comme le lecteur les a laissées avant chaque passe.
+void MesurerFichier(benchmark::State& state, const char* nom, const char* arguments)
+{
+    static std::map<std::string, std::pair<CGenealogie, std::vector<CDate>>> fichiers;
+    auto trouve = fichiers.find(nom);
+    if (trouve == fichiers.end()) {
+        trouve = fichiers.try_emplace(nom).first;
+        if (!LireGenealogieGeneree(nom, arguments, trouve->second.first)) {
+            fichiers.erase(trouve);
+            state.SkipWithError("fichier du g\xC3\xA9n\xC3\xA9rateur introuvable");
+            return;
+        }
+        const CGenealogie& g = trouve->second.first;
+        for (int e = 0; e < g.m_NbEvenements; ++e) trouve->second.second.push_back(g.m_evenements[e].m_Date);
+    }
+    CGenealogie& g = trouve->second.first;
+    const std::vector<CDate>& datesLues = trouve->second.second;
+    const std::string rapport =
+        CheminDans(std::filesystem::temp_directory_path().string(), "kavrel-bench-DatesIncoherentes.txt");
+    CResultatEstimationDates r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int e = 0; e < g.m_NbEvenements; ++e) g.m_evenements[e].m_Date = datesLues[e];
+        state.ResumeTiming();
+        r = EstimerDates(g, InstantDe(2026, 1, 1), rapport);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["individus"] = g.m_NbIndividus;
+    state.counters["balayages"] = r.nbBalayages;
+    state.counters["boucle"] = r.nbEnBoucle;
+    std::filesystem::remove(rapport);
+}
+
+// Lignée de 30 000 générations listée ancêtres d'abord : la date du dernier
+// descendant remonte d'une génération par balayage ou deux. Objectif : 1 s.
+void BM_EstimerDates_Lignee30000(benchmark::State& state)
+{
+    MesurerFichier(state, "lignee-30000.ged", "--chaine 30000");
+}
+BENCHMARK(BM_EstimerDates_Lignee30000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Le fichier synthétique de 59 998 individus, avec et sans boucle de parenté.
+void BM_EstimerDates_Fichier59998(benchmark::State& state)
+{
+    MesurerFichier(state, "synthetique-59998.ged", "59998 --graine 42");
+}
+BENCHMARK(BM_EstimerDates_Fichier59998)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_EstimerDates_Fichier59998Boucle(benchmark::State& state)
+{
+    MesurerFichier(state, "synthetique-59998-boucle.ged", "59998 --graine 42 --boucle");
+}
+BENCHMARK(BM_EstimerDates_Fichier59998Boucle)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GenealogieGeneree.h"
 #include "geo/AnalyseSyntaxeLieux.h"
 #include "geo/Gazetteer.h"
 #include "geo/EstimationLieux.h"
@@ -217,5 +218,31 @@ void BM_EstimerLieux(benchmark::State& state)
     state.counters["cycles"] = cycles;
 }
 BENCHMARK(BM_EstimerLieux)->Unit(benchmark::kMillisecond);
+
+// Lignée de 30 000 générations listée ancêtres d'abord, produite par le
+// générateur : le lieu du dernier descendant remonte d'une génération par cycle
+// (30 000 cycles). Objectif : 1 s.
+void BM_EstimerLieux_Lignee30000(benchmark::State& state)
+{
+    static CGenealogie lignee;
+    static std::vector<CLieu*> lieuxLus;
+    if (lieuxLus.empty()) {
+        if (!LireGenealogieGeneree("lignee-30000.ged", "--chaine 30000", lignee)) {
+            state.SkipWithError("fichier du g\xC3\xA9n\xC3\xA9rateur introuvable");
+            return;
+        }
+        for (int e = 0; e < lignee.m_NbEvenements; ++e) lieuxLus.push_back(lignee.m_evenements[e].m_Lieu);
+    }
+    int cycles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int e = 0; e < lignee.m_NbEvenements; ++e) lignee.m_evenements[e].m_Lieu = lieuxLus[e];
+        state.ResumeTiming();
+        cycles = EstimerLieux(lignee);
+        benchmark::DoNotOptimize(cycles);
+    }
+    state.counters["cycles"] = cycles;
+}
+BENCHMARK(BM_EstimerLieux_Lignee30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

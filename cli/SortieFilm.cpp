@@ -64,8 +64,14 @@ std::string TexteAvancement(int faits, int total, double secondesEcoulees)
 int EcrireFilm(CSessionKavrel& session, const COptionsAnalyse& options)
 {
     SuiviTerminal terminal;
+    const auto debut = std::chrono::steady_clock::now();
     const CResultatFilm resultat =
         ExporterFilm(session, options.film, OptionsFilmDe(options), ::isatty(STDERR_FILENO) ? &terminal : nullptr);
+    if (options.temps)
+        std::fprintf(stderr, "film\t%.1f ms\t%d \xC3\xA9v\xC3\xA9nements, %lld images dont %lld r\xC3\xA9p\xC3\xA9titions\n",
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count(),
+                     resultat.nbEvenements, static_cast<long long>(resultat.nbImages),
+                     static_cast<long long>(resultat.nbRepetitions));
     if (!resultat.erreur.empty()) {
         std::fprintf(stderr, "kavrel-analyse : %s\n", resultat.erreur.c_str());
         return 2;

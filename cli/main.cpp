@@ -120,13 +120,6 @@ int main(int argc, char** argv)
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
-    if (!options.film.empty()) {
-        const auto debutFilm = std::chrono::steady_clock::now();
-        const int statut = EcrireFilm(*session, options);
-        if (options.temps)
-            std::fprintf(stderr, "film\t%.1f ms\n",
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutFilm).count());
-        return statut;
-    }
+    if (!options.film.empty()) return EcrireFilm(*session, options);
     return 0;
 }

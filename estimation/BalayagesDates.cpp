@@ -29,9 +29,14 @@ bool Changee(const CEvenement* e, const CDate& avant)
 
 // Marque les règles qui lisent une date qui vient de changer. Chaque chemin
 // suit, à l'envers, une lecture des règles d'union et d'individu.
+// Une date exacte ne change plus : les règles d'un enregistrement dont toutes
+// les dates sont exactes ne feraient rien, on ne les marque pas.
 class CMarqueur {
 public:
-    CMarqueur(CListeDeTravail& liste, const CLiensInverses& liens) : m_liste(liste), m_liens(liens) {}
+    CMarqueur(CListeDeTravail& liste, const CLiensInverses& liens, const CGenealogie& g)
+        : m_liste(liste), m_liens(liens), m_unions(g.m_unions.get()), m_individus(g.m_individus.get())
+    {
+    }
 
     // La naissance ou le décès de l'individu x a changé.
     void Individu(int x)
@@ -46,7 +51,8 @@ public:
             for (const int i : m_liens.m_familleDe[u]) Personne(i);
             for (const int enfant : m_liens.m_filiation[u]) {
                 Personne(enfant);
-                for (const int v : m_liens.m_conjointDe[enfant]) m_liste.Marquer(ENCADRER_UNIONS, v);
+                for (const int v : m_liens.m_conjointDe[enfant])
+                    if (!Exacte(m_unions[v].m_Evenement)) m_liste.Marquer(ENCADRER_UNIONS, v);
             }
         }
         for (const int u : m_liens.m_enfantDe[x]) {
@@ -62,24 +68,33 @@ public:
     {
         Union(u);
         for (const int i : m_liens.m_familleDe[u]) Personne(i);
-        for (const int enfant : m_liens.m_filiation[u]) m_liste.Marquer(ENCADRER_INDIVIDUS, enfant);
+        for (const int enfant : m_liens.m_filiation[u])
+            if (!Exacte(m_individus[enfant].m_Naissance) || !Exacte(m_individus[enfant].m_Deces))
+                m_liste.Marquer(ENCADRER_INDIVIDUS, enfant);
     }
 
 private:
+    // Un événement absent se lit comme une date inconnue, mais aucune règle ne l'écrit.
+    static bool Exacte(const CEvenement* e) { return e == nullptr || e->m_Date.m_Qualite == DATE_LE; }
+
     void Personne(int i)
     {
+        if (Exacte(m_individus[i].m_Naissance) && Exacte(m_individus[i].m_Deces)) return;
         m_liste.Marquer(ENCADRER_INDIVIDUS, i);
         m_liste.Marquer(ESTIMER_INDIVIDUS, i);
     }
 
     void Union(int u)
     {
+        if (Exacte(m_unions[u].m_Evenement)) return;
         m_liste.Marquer(ENCADRER_UNIONS, u);
         m_liste.Marquer(ESTIMER_UNIONS, u);
     }
 
     CListeDeTravail& m_liste;
     const CLiensInverses& m_liens;
+    const CUnion* m_unions;
+    const CIndividu* m_individus;
 };
 
 }  // namespace
@@ -94,7 +109,7 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
     CUnion* unions = g.m_unions.get();
 
     CListeDeTravail liste({n, m, n, m});
-    CMarqueur marquer(liste, liens);
+    CMarqueur marquer(liste, liens, g);
     liste.ToutMarquer();
     const long long budget = NB_VISITES_PAR_ENREGISTREMENT * (2LL * n + 2LL * m) + NB_VISITES_RESERVE;
     long long visites = 0;

@@ -22,22 +22,26 @@ enum Phase { LIEUX_UNIONS, LIEUX_NAISSANCES, LIEUX_DECES };
 // Marque les requêtes qui lisent un lieu qui vient d'être attribué ; chaque
 // chemin suit, à l'envers, une lecture de LieuUnionProbable,
 // LieuNaissanceProbable ou LieuDecesProbable.
+// Un événement qui a déjà un lieu n'est jamais reconsidéré : on ne le marque pas.
 class CMarqueurLieux {
 public:
-    CMarqueurLieux(CListeDeTravail& liste, const CLiensInverses& liens) : m_liste(liste), m_liens(liens) {}
+    CMarqueurLieux(CListeDeTravail& liste, const CLiensInverses& liens, const CGenealogie& g)
+        : m_liste(liste), m_liens(liens), m_unions(g.m_unions.get()), m_individus(g.m_individus.get())
+    {
+    }
 
     // La naissance de l'individu x a reçu un lieu : ses unions (naissance d'un
     // conjoint), l'union de ses parents (naissance d'un enfant), ses frères et
     // sœurs et ses parents (naissances de la fratrie et des enfants), son décès.
     void Naissance(int x)
     {
-        for (const int u : m_liens.m_conjointDe[x]) m_liste.Marquer(LIEUX_UNIONS, u);
+        for (const int u : m_liens.m_conjointDe[x]) UnionSansLieu(u);
         for (const int u : m_liens.m_enfantDe[x]) {
-            m_liste.Marquer(LIEUX_UNIONS, u);
+            UnionSansLieu(u);
             Proches(m_liens.m_filiation[u]);
             Proches(m_liens.m_familleDe[u]);
         }
-        m_liste.Marquer(LIEUX_DECES, x);
+        if (SansLieu(m_individus[x].m_Deces)) m_liste.Marquer(LIEUX_DECES, x);
     }
 
     // L'union u a reçu un lieu : ses enfants et ses conjoints, et les unions des
@@ -47,23 +51,35 @@ public:
         Proches(m_liens.m_filiation[u]);
         Proches(m_liens.m_familleDe[u]);
         for (const int conjoint : m_liens.m_familleDe[u])
-            for (const int v : m_liens.m_enfantDe[conjoint]) m_liste.Marquer(LIEUX_UNIONS, v);
+            for (const int v : m_liens.m_enfantDe[conjoint]) UnionSansLieu(v);
     }
 
     // Le décès de l'individu x a reçu un lieu : sa naissance le lit en dernier recours.
-    void Deces(int x) { m_liste.Marquer(LIEUX_NAISSANCES, x); }
+    void Deces(int x)
+    {
+        if (SansLieu(m_individus[x].m_Naissance)) m_liste.Marquer(LIEUX_NAISSANCES, x);
+    }
 
 private:
+    static bool SansLieu(const CEvenement* e) { return e != nullptr && e->m_Lieu == nullptr; }
+
+    void UnionSansLieu(int u)
+    {
+        if (SansLieu(m_unions[u].m_Evenement)) m_liste.Marquer(LIEUX_UNIONS, u);
+    }
+
     void Proches(CListesIndices::Plage individus)
     {
         for (const int i : individus) {
-            m_liste.Marquer(LIEUX_NAISSANCES, i);
-            m_liste.Marquer(LIEUX_DECES, i);
+            if (SansLieu(m_individus[i].m_Naissance)) m_liste.Marquer(LIEUX_NAISSANCES, i);
+            if (SansLieu(m_individus[i].m_Deces)) m_liste.Marquer(LIEUX_DECES, i);
         }
     }
 
     CListeDeTravail& m_liste;
     const CLiensInverses& m_liens;
+    const CUnion* m_unions;
+    const CIndividu* m_individus;
 };
 
 // Donne à l'événement sans lieu celui que propose la requête ; vrai s'il en a reçu un.
@@ -86,7 +102,7 @@ int EstimerLieux(CGenealogie& genealogie)
 
     const CLiensInverses liens(genealogie);
     CListeDeTravail liste({nbUnions, nbIndividus, nbIndividus});
-    CMarqueurLieux marquer(liste, liens);
+    CMarqueurLieux marquer(liste, liens, genealogie);
     liste.ToutMarquer();
 
     int cycles = 0;
