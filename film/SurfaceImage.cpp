@@ -194,6 +194,12 @@ TailleTexte SurfaceImage::MesurerTexte(const std::string& texte, int taillePoint
     return {logique.width, logique.height};
 }
 
+void SurfaceImage::Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure)
+{
+    if (!bordure) return Remplir(x, y, largeur, hauteur, remplissage);
+    SurfaceDessin::Rectangle(x, y, largeur, hauteur, remplissage, true);
+}
+
 void SurfaceImage::TraitContoursFin(bool fin)
 {
     m_d->traitFin = fin;

@@ -50,6 +50,9 @@ public:
 
     // Rectangle plein sans trait (bandeau du film), en pixels de l'image.
     void Remplir(int x, int y, int largeur, int hauteur, Couleur remplissage);
+    // Rectangle de la carte (légende, voile des étiquettes de la carte
+    // lisible) : sans bordure, il est rempli comme le bandeau.
+    void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure) override;
 
     // Les pixels, ligne après ligne, Pas() octets par ligne.
     const std::uint8_t* Pixels();

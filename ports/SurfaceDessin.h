@@ -63,9 +63,10 @@ public:
     // le zoom) ou, par défaut, le crayon du contexte porté à l'échelle. Appelé
     // avant DebutContours ; l'image gardée des contours en dépend.
     virtual void TraitContoursFin(bool /*fin*/) {}
-    // Rectangle plein en pixels (légende, étiquette survolée), bordé d'un
-    // trait noir d'un pixel : par défaut un polygone à l'échelle 1.
-    virtual void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage)
+    // Rectangle plein en pixels (légende, étiquette survolée, fond d'une
+    // étiquette de la carte lisible), bordé d'un trait noir d'un pixel ou non :
+    // par défaut un polygone à l'échelle 1, toujours bordé.
+    virtual void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool /*bordure*/ = true)
     {
         const PointCarte coins[4] = {{x, y}, {x + largeur, y}, {x + largeur, y + hauteur}, {x, y + hauteur}};
         Polygone(coins, 4, 1.0, 0, 0, remplissage);

@@ -15,14 +15,13 @@ constexpr int DEMI_CROIX = 3;        // pixels
 constexpr int EPAISSEUR_CROIX = 2;   // pixels
 constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
 
-void Croix(SurfaceDessin& surface, double x, double y)
+// La croix d'une commune ; celle d'une commune sans étiquette est plus fine.
+void Croix(SurfaceDessin& surface, double x, double y, int epaisseur)
 {
     const int px = Tronquer(x);
     const int py = Tronquer(y);
-    surface.Ligne(Tronquer(x - DEMI_CROIX), py, Tronquer(x + DEMI_CROIX), py, COULEUR_ROUGE,
-                  EPAISSEUR_CROIX);
-    surface.Ligne(px, Tronquer(y - DEMI_CROIX), px, Tronquer(y + DEMI_CROIX), COULEUR_ROUGE,
-                  EPAISSEUR_CROIX);
+    surface.Ligne(Tronquer(x - DEMI_CROIX), py, Tronquer(x + DEMI_CROIX), py, COULEUR_ROUGE, epaisseur);
+    surface.Ligne(px, Tronquer(y - DEMI_CROIX), px, Tronquer(y + DEMI_CROIX), COULEUR_ROUGE, epaisseur);
 }
 
 // Étendue du nom et de l'étiquette complète d'une commune.
@@ -47,6 +46,7 @@ CEtendue Mesurer(const SurfaceDessin& surface, const CCommuneLisible& c, const s
 void Ecrire(SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<CLigneLisible>& lignes,
             const CRectangle& r, int hauteurNom, int hauteurLigne, bool complete)
 {
+    surface.Rectangle(r.x, r.y, r.largeur, r.hauteur, COULEUR_VOILE_ETIQUETTE, false);
     surface.Texte(c.nom, r.x, r.y, c.couleur, c.taille);
     if (!complete) return;
     int y = r.y + hauteurNom;
@@ -91,7 +91,12 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
     const CResultatPlacement placement =
         PlacerEtiquettes(aPlacer, surface.Largeur(), surface.Hauteur(), tailleGroupe.largeur, tailleGroupe.hauteur);
 
-    for (const CCommuneLisible& c : communes) Croix(surface, c.x, c.y);
+    // Les croix d'abord, les étiquettes par-dessus.
+    std::vector<bool> etiquetee(communes.size(), false);
+    for (std::size_t k = 0; k < placees.size(); ++k)
+        etiquetee[placees[k]] = placement.etiquettes[k].etat != EtatEtiquette::Masquee;
+    for (std::size_t i = 0; i < communes.size(); ++i)
+        Croix(surface, communes[i].x, communes[i].y, etiquetee[i] || communes[i].survol ? EPAISSEUR_CROIX : 1);
 
     for (std::size_t k = 0; k < placees.size(); ++k) {
         const CEtiquettePlacee& p = placement.etiquettes[k];

@@ -16,3 +16,6 @@ inline constexpr Couleur COULEUR_COMMUNE{83, 69, 252, 255};
 inline constexpr Couleur COULEUR_GROUPE_MASQUE{90, 90, 90, 255};
 inline constexpr Couleur COULEUR_TEXTE_LEGENDE{40, 40, 40, 255};
 inline constexpr Couleur COULEUR_FOND_LEGENDE{255, 255, 255, 220};
+// Voile clair sous chaque étiquette placée : les croix des communes voisines
+// ne se mêlent pas à ses lettres.
+inline constexpr Couleur COULEUR_VOILE_ETIQUETTE{245, 240, 232, 190};

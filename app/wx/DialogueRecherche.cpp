@@ -38,6 +38,9 @@ DialogueRecherche::DialogueRecherche(wxWindow* parent, const CSessionKavrel& ses
     boite->Add(m_liste, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     boite->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
     SetSizer(boite);
+    // Les boutons d'origine de GTK ne sont traduits que si la locale du
+    // système existe : le catalogue de Kavrel les nomme lui-même.
+    if (wxWindow* annuler = FindWindow(wxID_CANCEL)) annuler->SetLabel(Tr("Cancel"));
 
     m_champ->Bind(wxEVT_TEXT, &DialogueRecherche::OnTexte, this);
     m_champ->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 #include "app/wx/LigneDeCommande.h"
 #include "app/wx/MesureFenetre.h"
@@ -26,6 +27,22 @@ private:
 };
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+namespace {
+
+// Les réglages de l'utilisateur : $XDG_CONFIG_HOME/kavrel/kavrel.conf
+// (~/.config/kavrel/kavrel.conf sans la variable) ; le dossier est créé.
+wxString FichierConfiguration()
+{
+    wxString dossier;
+    if (!wxGetEnv(wxT("XDG_CONFIG_HOME"), &dossier) || dossier.empty())
+        dossier = wxFileName(wxGetHomeDir(), wxT(".config")).GetFullPath();
+    const wxFileName fichier(wxFileName(dossier, wxT("kavrel")).GetFullPath(), wxT("kavrel.conf"));
+    fichier.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return fichier.GetFullPath();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,10 +69,8 @@ bool MyApp::OnInit()
     // La langue d'abord : l'aide de la ligne de commande est déjà traduite.
     SetAppName(wxT("kavrel"));
     InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
-    // Réglages dans $XDG_CONFIG_HOME/kavrel/kavrel.conf (~/.config par défaut).
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, wxEmptyString, wxEmptyString,
-                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
+    wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, FichierConfiguration(), wxEmptyString,
+                                       wxCONFIG_USE_LOCAL_FILE));
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
     OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());

@@ -216,6 +216,18 @@ TailleTexte SurfaceDessinWx::MesurerTexte(const std::string& texte, int taillePo
     return {largeur, hauteur};
 }
 
+void SurfaceDessinWx::Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure)
+{
+    // Bordé, le polygone commun ; sans bordure, un remplissage seul.
+    if (bordure) return SurfaceDessin::Rectangle(x, y, largeur, hauteur, remplissage, true);
+    RepereEcran();
+    m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_brosseChoisie = false;
+    m_crayon = Crayon::Inconnu;
+    m_dc.DrawRectangle(x, y, largeur, hauteur);
+}
+
 void SurfaceDessinWx::TraitContoursFin(bool fin)
 {
     m_traitFin = fin;

@@ -35,6 +35,7 @@ public:
     int Hauteur() const override;
     TailleTexte MesurerTexte(const std::string& texte, int taillePoints) const override;
     void TraitContoursFin(bool fin) override;
+    void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure) override;
 
 private:
     // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone

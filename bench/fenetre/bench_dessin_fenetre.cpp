@@ -62,7 +62,7 @@ CContexte& Contexte()
 // Dessin de toute la carte à une date donnée (année en argument), vue de
 // départ (zoom 0,5) ou zoomée, dans un panneau de 1600 × 900 pixels.
 void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double decalageY, bool cases = true,
-                   bool glisser = false)
+                   bool glisser = false, bool lisible = false)
 {
     CContexte& c = Contexte();
     if (!c.pret) {
@@ -78,6 +78,7 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     wxBitmap repere;
     COptionsCarte options;
     options.familles = options.enfants = options.isoles = options.departements = cases;
+    options.lisible = options.legende = lisible;
     // Le cache des étiquettes survit aux dessins, comme celui de la fenêtre :
     // on mesure le dessin d'une carte déjà montrée (glisser, survoler, cocher
     // une case), après un premier dessin non compté qui remplit le cache.
@@ -129,6 +130,21 @@ void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)
     DessinComplet(etat, 0.5, 0, 0, false);
 }
 BENCHMARK(BM_DessinFenetre_CasesDecochees)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// Carte lisible et légende, cases décochées comme au démarrage : placement des
+// noms des communes mesurés par pango, « +N », contours d'un pixel.
+void BM_DessinFenetre_Lisible(benchmark::State& etat)
+{
+    DessinComplet(etat, 0.5, 0, 0, false, false, true);
+}
+BENCHMARK(BM_DessinFenetre_Lisible)->Arg(1850)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// La même en glissant : contours retracés à chaque dessin.
+void BM_DessinFenetre_LisibleGlisser(benchmark::State& etat)
+{
+    DessinComplet(etat, 0.5, 0, 0, false, true, true);
+}
+BENCHMARK(BM_DessinFenetre_LisibleGlisser)->Arg(1850)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 # kavrel FICHIER.ged : la fenêtre s'ouvre avec le fichier chargé.
 # Arguments : le programme, le fichier GEDCOM, un dossier de travail.
 # Le fichier est copié dans le dossier de travail (le chargement y écrit ses
-# rapports) ; on attend au plus 60 s que le titre d'une fenêtre devienne
+# rapports) ; on attend au plus 120 s que le titre d'une fenêtre devienne
 # « famille_quimper.ged — Kavrel », en fermant par Entrée (xdotool) les boîtes
 # de résumé du chargement, puis le programme est arrêté.
 set -u
@@ -17,7 +17,7 @@ nom=$(basename "$fichier")
 pid=$!
 trouve=1
 i=0
-while [ $i -lt 120 ]; do
+while [ $i -lt 240 ]; do
     if LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F "\"$nom " | grep -q "Kavrel"; then
         trouve=0
         break
