@@ -74,7 +74,7 @@ public:
     CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
     // La ligne k donne l'entrée k ; une ligne vide ou mal formée laisse son
-    // entrée vide et est comptée. Faux si le fichier n'a pu être lu, ou si
+    // entrée vide, et la ligne mal formée est comptée. Faux si le fichier n'a pu être lu, ou si
     // aucune de ses lignes n'était bonne.
     bool Lire(const std::string& chemin);
 };

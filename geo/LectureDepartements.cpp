@@ -37,7 +37,7 @@ int ValeurApresSeparateur(std::string_view ligne, int n)
 // chef-lieu écrit en chiffres dans la cinquième, une fin de ligne.
 bool LigneBienFormee(std::string_view ligne, std::string_view contenu)
 {
-    if (ligne.empty() || LigneSansFin(ligne, contenu)) return false;
+    if (LigneSansFin(ligne, contenu)) return false;
     std::size_t debut[NB_COLONNES_MIN];  // début de chaque colonne
     debut[0] = 0;
     for (int i = 1; i < NB_COLONNES_MIN; ++i) {
@@ -69,12 +69,14 @@ bool CDepartements::Lire(const std::string& chemin)
 
     // Le numéro de la ligne est celui du département : une ligne vide ou mal
     // formée laisse son entrée vide (le département n'aura ni nom ni chef-lieu
-    // sur la carte) et la lecture continue aux lignes suivantes.
+    // sur la carte) et la lecture continue aux lignes suivantes ; seule la
+    // ligne mal formée est comptée, une ligne vide ne portant rien.
     CDecoupeurLignes lignes(contenu);
     std::string_view ligne;
     lignes.Suivante(ligne);  // en-tête
     int nbLues = 0;
     for (int k = 1; lignes.Suivante(ligne); ++k) {
+        if (ligne.empty()) continue;
         if (!LigneBienFormee(ligne, contenu)) {
             m_Rejets.Rejeter(k + 1);
             continue;

@@ -182,8 +182,8 @@ TEST(CDepartements, ColonnesEtLigneVide)
     };
     // Ligne 3 : cinq colonnes, écartée, l'entrée 2 reste vide. Ligne 4 : sept
     // colonnes, le chef-lieu est en tête de « 03190;Moulins ». Ligne 5 vide :
-    // l'entrée 4 reste vide, comptée, et la ligne 6 remplit l'entrée 5. La
-    // table a une entrée par ligne du fichier.
+    // l'entrée 4 reste vide, sans être comptée, et la ligne 6 remplit
+    // l'entrée 5. La table a une entrée par ligne du fichier.
     const Entree attendues[] = {
         {"", 0, 0}, {"Ain", 84, 1053}, {"", 0, 0}, {"Allier", 84, 3190}, {"", 0, 0}, {"Alpes", 93, 4070},
     };
@@ -196,7 +196,7 @@ TEST(CDepartements, ColonnesEtLigneVide)
         EXPECT_EQ(departements.m_Departements[k].m_Champ3, attendues[k].champ3);
         EXPECT_EQ(departements.m_Departements[k].m_ChefLieu, attendues[k].chefLieu);
     }
-    EXPECT_EQ(departements.m_Rejets.m_Nombre, 2);
+    EXPECT_EQ(departements.m_Rejets.m_Nombre, 1);
     EXPECT_EQ(departements.m_Rejets.m_PremiereLigne, 3);
 }
 
