@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
 
 #include "geo/Gazetteer.h"
+#include "records/FichierTexte.h"
 #include "records/LectureTexte.h"
 
 namespace {
@@ -208,22 +208,7 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
     e.Valeur(SommeControle(e.Octets().data(), e.Octets().size()));
 
     // Écrite à part puis renommée : une autre instance ne lit jamais une image à moitié écrite.
-    // Le nom provisoire mêle l'heure et une adresse : deux programmes lancés ensemble
-    // n'écrivent pas dans le même fichier.
-    const std::string provisoire =
-        cheminImage + ".provisoire-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-        "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&e));
-    std::FILE* f = std::fopen(provisoire.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool ecrit = std::fwrite(e.Octets().data(), 1, e.Octets().size(), f) == e.Octets().size();
-    const bool ferme = std::fclose(f) == 0;
-    std::error_code erreur;
-    if (ecrit && ferme) std::filesystem::rename(provisoire, cheminImage, erreur);
-    if (!ecrit || !ferme || erreur) {
-        std::filesystem::remove(provisoire, erreur);
-        return false;
-    }
-    return true;
+    return RemplacerFichier(cheminImage, e.Octets()).empty();
 }
 
 bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,

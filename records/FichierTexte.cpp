@@ -76,33 +76,33 @@ std::string CheminDans(const std::string& dossier, const std::string& nomFichier
     return (std::filesystem::path(dossier) / nomFichier).string();
 }
 
-std::string EcrireRapport(const std::string& chemin, const std::string& contenu)
+std::string RemplacerFichier(const std::string& chemin, const std::string& octets)
 {
     // Ce qui porte déjà le nom : un dossier, un tube ou un périphérique n'est
     // jamais ouvert (un tube bloquerait le chargement) ; un fichier ordinaire
     // garde ses droits d'accès dans sa nouvelle version.
-    mode_t mode = 0666;  // un rapport neuf : restreint par le umask de l'utilisateur
+    mode_t mode = 0666;  // un fichier neuf : restreint par le umask de l'utilisateur
     bool garderDroits = false;
     struct stat etat {};
     if (::lstat(chemin.c_str(), &etat) == 0) {
         const std::string raison = RaisonDeRefuser(etat);
-        if (!raison.empty()) return Erreur(chemin, raison);
+        if (!raison.empty()) return raison;
         if (S_ISREG(etat.st_mode)) {
             mode = etat.st_mode & 0777;
             garderDroits = true;
         }
     } else if (errno != ENOENT) {
-        return Erreur(chemin, RaisonSysteme(errno));
+        return RaisonSysteme(errno);
     }
 
-    // Le nouveau rapport est écrit à part puis renommé d'un seul coup : un
+    // Le nouveau contenu est écrit à part puis renommé d'un seul coup : un
     // lecteur voit l'ancien ou le nouveau, jamais une moitié ; un lien à ce
     // nom est remplacé sans que sa cible soit touchée ; en cas d'échec l'ancien
-    // rapport reste tel quel.
+    // fichier reste tel quel.
     std::string temporaire;
     const int fd = CreerTemporaire(chemin, mode, temporaire);
-    if (fd < 0) return Erreur(chemin, RaisonSysteme(errno));
-    bool reussi = EcrireTout(fd, Cp1252VersUtf8(contenu));
+    if (fd < 0) return RaisonSysteme(errno);
+    bool reussi = EcrireTout(fd, octets);
     int erreur = reussi ? 0 : errno;
     // Des droits impossibles à reprendre n'empêchent pas le rapport d'être écrit.
     if (reussi && garderDroits) (void)::fchmod(fd, mode);
@@ -122,7 +122,13 @@ std::string EcrireRapport(const std::string& chemin, const std::string& contenu)
     }
     if (!reussi) {
         ::unlink(temporaire.c_str());
-        return Erreur(chemin, RaisonSysteme(erreur));
+        return RaisonSysteme(erreur);
     }
     return {};
+}
+
+std::string EcrireRapport(const std::string& chemin, const std::string& contenu)
+{
+    const std::string raison = RemplacerFichier(chemin, Cp1252VersUtf8(contenu));
+    return raison.empty() ? raison : Erreur(chemin, raison);
 }
