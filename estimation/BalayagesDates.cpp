@@ -2,8 +2,9 @@
 // a quatre phases, dans cet ordre : encadrement de la naissance puis du décès
 // de chaque individu, encadrement de chaque date d'union, estimation de la
 // naissance puis du décès de chaque individu, estimation de chaque date
-// d'union. Une règle n'est refaite que si une date qu'elle lit a changé depuis
-// qu'elle a été faite ; les autres ne changeraient rien.
+// d'union. Dès que les changements se raréfient, une règle n'est refaite que
+// si une date qu'elle lit a changé depuis qu'elle a été faite ; les autres ne
+// changeraient rien.
 #include "estimation/BalayagesDates.h"
 
 #include "estimation/DatesProches.h"
@@ -100,7 +101,7 @@ private:
 }  // namespace
 
 CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instant maintenant,
-                             const std::vector<char>& geles)
+                             const std::vector<char>& geles, CBascule bascule)
 {
     CBilanBalayages bilan;
     const int n = g.EstAllouee() ? g.m_NbIndividus : 0;
@@ -108,9 +109,8 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
     CIndividu* individus = g.m_individus.get();
     CUnion* unions = g.m_unions.get();
 
-    CListeDeTravail liste({n, m, n, m});
+    CListeDeTravail liste({n, m, n, m}, bascule);
     CMarqueur marquer(liste, liens, g);
-    liste.ToutMarquer();
     const long long budget = NB_VISITES_PAR_ENREGISTREMENT * (2LL * n + 2LL * m) + NB_VISITES_RESERVE;
     long long visites = 0;
 
@@ -119,6 +119,10 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
         ++visites;
         if (bilan.nbBalayages > 0 && geles[static_cast<std::size_t>(i)]) return;
         CIndividu& individu = individus[i];
+        if (liste.Complet()) {
+            regles(individu);
+            return;
+        }
         const CDate naissance = DatesProches::DateDe(individu.m_Naissance);
         const CDate deces = DatesProches::DateDe(individu.m_Deces);
         regles(individu);
@@ -127,6 +131,10 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
     auto visiterUnion = [&](int u, auto&& regle) {
         ++visites;
         CUnion& un = unions[u];
+        if (liste.Complet()) {
+            regle(un);
+            return;
+        }
         const CDate avant = DatesProches::DateDe(un.m_Evenement);
         regle(un);
         if (Changee(un.m_Evenement, avant)) marquer.DateUnion(u);
@@ -157,10 +165,10 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
 
         // On s'arrête après un balayage où aucune règle d'encadrement n'a rien
         // changé ; les estimations ponctuelles ne relancent pas les balayages.
-        const bool change = compteurs.nbNaissancesModifiees > 0 || compteurs.nbDecesModifies > 0 ||
-                            compteurs.nbUnionsModifiees > 0 || compteurs.nbDevenuesExactes > 0;
-        if (!change) break;
-        if (!liste.PasserAuBalayageSuivant()) {
+        const long long changements = compteurs.nbNaissancesModifiees + compteurs.nbDecesModifies +
+                                      compteurs.nbUnionsModifiees + compteurs.nbDevenuesExactes;
+        if (changements == 0) break;
+        if (!liste.PasserAuBalayageSuivant(changements)) {
             // Rien à refaire : le balayage suivant ne changerait rien.
             ++bilan.nbBalayages;
             break;

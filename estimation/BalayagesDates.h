@@ -6,6 +6,7 @@
 
 #include "estimation/CompteursEstimation.h"
 #include "records/Calendrier.h"
+#include "records/ListeDeTravail.h"
 
 struct CGenealogie;
 struct CLiensInverses;
@@ -29,6 +30,7 @@ struct CBilanBalayages {
 // Balayages dans l'ordre des tables, où seules sont refaites les règles dont
 // une date lue a changé (même résultat que des balayages complets). Les
 // individus marqués dans « geles » gardent, après le premier balayage, les
-// dates que celui-ci leur a laissées.
+// dates que celui-ci leur a laissées. La bascule règle quand les balayages
+// cessent d'être complets ; elle ne change pas le résultat.
 CBilanBalayages BalayerDates(CGenealogie& genealogie, const CLiensInverses& liens, Instant maintenant,
-                             const std::vector<char>& geles);
+                             const std::vector<char>& geles, CBascule bascule = {});

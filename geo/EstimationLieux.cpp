@@ -4,12 +4,15 @@
 // Chaque attribution remplit un lieu vide et aucun n'est jamais vidé : les
 // cycles s'arrêtent au plus tard quand tous sont remplis.
 //
-// Après le premier cycle, complet, un événement n'est reconsidéré que si l'un
-// des lieux qu'il lit vient d'être attribué : sans cela sa requête rendrait
-// encore « aucun ». Le résultat est celui des cycles complets, et une lignée
-// listée à rebours (un lieu qui remonte d'une génération par cycle) ne coûte
-// plus un balayage des tables par génération.
+// Quand les attributions se raréfient, un événement n'est plus reconsidéré que
+// si l'un des lieux qu'il lit vient d'être attribué : sans cela sa requête
+// rendrait encore « aucun ». Le résultat est celui des cycles complets, et une
+// lignée listée à rebours (un lieu qui remonte d'une génération par cycle) ne
+// coûte plus un balayage des tables par génération. Les liens lus à l'envers
+// qui servent à ce suivi ne sont construits qu'à ce moment.
 #include "geo/EstimationLieux.h"
+
+#include <optional>
 
 #include "records/CGenealogie.h"
 #include "records/LiensInverses.h"
@@ -93,17 +96,23 @@ bool Attribuer(CEvenement* e, Requete requete)
 
 }  // namespace
 
-int EstimerLieux(CGenealogie& genealogie)
+int EstimerLieux(CGenealogie& genealogie, CBascule bascule)
 {
     CUnion* unions = genealogie.m_unions.get();
     CIndividu* individus = genealogie.m_individus.get();
     const int nbUnions = unions == nullptr ? 0 : genealogie.m_NbUnions;
     const int nbIndividus = individus == nullptr ? 0 : genealogie.m_NbIndividus;
 
-    const CLiensInverses liens(genealogie);
-    CListeDeTravail liste({nbUnions, nbIndividus, nbIndividus});
-    CMarqueurLieux marquer(liste, liens, genealogie);
-    liste.ToutMarquer();
+    CListeDeTravail liste({nbUnions, nbIndividus, nbIndividus}, bascule);
+    std::optional<CLiensInverses> liens;
+    std::optional<CMarqueurLieux> marquer;
+    // Les liens inverses ne servent qu'à suivre les marques.
+    auto suivreLesMarques = [&] {
+        if (liste.Complet() || marquer) return;
+        liens.emplace(genealogie);
+        marquer.emplace(liste, *liens, genealogie);
+    };
+    suivreLesMarques();
 
     int cycles = 0;
     for (;;) {
@@ -112,24 +121,25 @@ int EstimerLieux(CGenealogie& genealogie)
         liste.Parcourir(LIEUX_UNIONS, [&](int u) {
             if (!Attribuer(unions[u].m_Evenement, [&] { return unions[u].LieuUnionProbable(); })) return;
             ++attributions;
-            marquer.Union(u);
+            if (marquer) marquer->Union(u);
         });
         liste.Parcourir(LIEUX_NAISSANCES, [&](int i) {
             if (!Attribuer(individus[i].m_Naissance, [&] { return individus[i].LieuNaissanceProbable(); })) return;
             ++attributions;
-            marquer.Naissance(i);
+            if (marquer) marquer->Naissance(i);
         });
         liste.Parcourir(LIEUX_DECES, [&](int i) {
             if (!Attribuer(individus[i].m_Deces, [&] { return individus[i].LieuDecesProbable(); })) return;
             ++attributions;
-            marquer.Deces(i);
+            if (marquer) marquer->Deces(i);
         });
         if (attributions == 0) break;
-        if (!liste.PasserAuBalayageSuivant()) {
+        if (!liste.PasserAuBalayageSuivant(attributions)) {
             // Rien à reconsidérer : le cycle suivant n'attribuerait rien.
             ++cycles;
             break;
         }
+        suivreLesMarques();
     }
     return cycles;
 }

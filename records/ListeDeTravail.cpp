@@ -68,33 +68,46 @@ int CListeDeTravail::CEnsemble::Premier(int depuis) const
     return static_cast<int>(w * BITS) + std::countr_zero(m_mots[w]);
 }
 
-CListeDeTravail::CListeDeTravail(const std::vector<int>& tailles)
+CListeDeTravail::CListeDeTravail(const std::vector<int>& tailles, CBascule bascule)
+    : m_bascule(bascule)
 {
     for (const int taille : tailles) {
         m_courant.emplace_back(taille);
         m_suivant.emplace_back(taille);
+        m_tailles.push_back(std::max(taille, 0));
+        m_total += m_tailles.back();
         m_tailleMax = std::max(m_tailleMax, taille);
     }
+    if (m_bascule.diviseur <= 0) SuivreLesMarques();
 }
 
-void CListeDeTravail::ToutMarquer()
+void CListeDeTravail::SuivreLesMarques()
 {
+    // Le balayage qui vient est complet : tout est marqué.
+    m_complet = false;
     for (CEnsemble& e : m_courant) e.Remplir();
 }
 
 void CListeDeTravail::Marquer(int phase, int indice)
 {
+    if (m_complet) return;
     const bool aVenir = phase > m_phase || (phase == m_phase && indice > m_indice);
     (aVenir ? m_courant : m_suivant)[static_cast<std::size_t>(phase)].Ajouter(indice);
 }
 
-bool CListeDeTravail::PasserAuBalayageSuivant()
+bool CListeDeTravail::PasserAuBalayageSuivant(long long changements)
 {
+    m_phase = -1;
+    m_indice = -1;
+    if (m_complet) {
+        ++m_balayagesComplets;
+        if (m_balayagesComplets >= m_bascule.balayagesComplets && changements * m_bascule.diviseur < m_total)
+            SuivreLesMarques();
+        return m_total > 0;
+    }
     // Le balayage a visité et retiré toutes ses marques : l'ensemble courant,
     // vide, sert au balayage d'après.
     std::swap(m_courant, m_suivant);
-    m_phase = -1;
-    m_indice = -1;
     bool reste = false;
     for (const CEnsemble& e : m_courant) reste = reste || e.Nombre() > 0;
     return reste;

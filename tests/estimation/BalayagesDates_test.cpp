@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@
 #include "support/RetourEnregistreur.h"
 
 namespace {
+
+// Le résultat ne dépend pas du moment où la liste se met à suivre ses marques.
+const std::pair<const char*, CBascule> BASCULES[] = {
+    {"marques suivies d\xC3\xA8s le d\xC3\xA9" "but", CBascule{0, 0}},
+    {"bascule par d\xC3\xA9" "faut", CBascule{}},
+    {"bascule apr\xC3\xA8s trois balayages complets", CBascule{1, 3}},
+};
 
 const Instant MAINTENANT = InstantDe(2026, 1, 1);
 
@@ -65,13 +73,13 @@ std::vector<std::string> Empreintes(const CGenealogie& g)
 }
 
 // Les deux façons sur deux copies identiques de la même généalogie.
-void VerifierEquivalence(CGenealogie& reference, CGenealogie& travail)
+void VerifierEquivalence(CGenealogie& reference, CGenealogie& travail, CBascule bascule)
 {
     ASSERT_EQ(Empreintes(reference), Empreintes(travail));  // les deux copies partent du même état
     const CBilanBalayages attendu = BalayagesComplets(reference, MAINTENANT);
     const CLiensInverses liens(travail);
     const std::vector<char> aucunGel(static_cast<std::size_t>(travail.m_NbIndividus), 0);
-    const CBilanBalayages obtenu = BalayerDates(travail, liens, MAINTENANT, aucunGel);
+    const CBilanBalayages obtenu = BalayerDates(travail, liens, MAINTENANT, aucunGel, bascule);
 
     EXPECT_EQ(obtenu.nbBalayages, attendu.nbBalayages);
     EXPECT_EQ(obtenu.totaux.nbNaissancesModifiees, attendu.totaux.nbNaissancesModifiees);
@@ -121,9 +129,12 @@ class BalayagesSurListe : public testing::TestWithParam<CasBalayages> {};
 
 TEST_P(BalayagesSurListe, MemeResultatQueDesBalayagesComplets)
 {
-    const std::unique_ptr<CGenealogieDeTest> reference = GetParam().construire();
-    const std::unique_ptr<CGenealogieDeTest> travail = GetParam().construire();
-    VerifierEquivalence(reference->g, travail->g);
+    for (const auto& [nom, bascule] : BASCULES) {
+        SCOPED_TRACE(nom);
+        const std::unique_ptr<CGenealogieDeTest> reference = GetParam().construire();
+        const std::unique_ptr<CGenealogieDeTest> travail = GetParam().construire();
+        VerifierEquivalence(reference->g, travail->g, bascule);
+    }
     EXPECT_GE(BalayagesComplets(GetParam().construire()->g, MAINTENANT).nbBalayages, GetParam().balayagesMin);
 }
 
@@ -171,7 +182,7 @@ TEST(BalayagesSurListe, ExempleBreton)
         g.m_NbLieux = lecteur.m_NbLieux;
         ASSERT_GT(g.m_NbIndividus, 10);
     }
-    VerifierEquivalence(copies[0], copies[1]);
+    VerifierEquivalence(copies[0], copies[1], CBascule{0, 0});
 }
 
 // La recherche des boucles : les individus ancêtres d'eux-mêmes, et eux seuls.

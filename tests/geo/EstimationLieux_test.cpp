@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,6 +14,13 @@
 #include "support/GenealogiesSynthetiques.h"
 
 namespace {
+
+// Le résultat ne dépend pas du moment où la liste se met à suivre ses marques.
+const std::pair<const char*, CBascule> BASCULES[] = {
+    {"marques suivies d\xC3\xA8s le d\xC3\xA9" "but", CBascule{0, 0}},
+    {"bascule par d\xC3\xA9" "faut", BASCULE_LIEUX},
+    {"bascule apr\xC3\xA8s trois balayages complets", CBascule{1, 3}},
+};
 
 // Une source de lieu : l'événement qui la porte et le nom qui la désigne.
 struct Source {
@@ -221,13 +229,16 @@ class EstimerLieuxSurListe : public testing::TestWithParam<CasLieux> {};
 // Même lieu pour chaque événement et même nombre de cycles que des cycles complets.
 TEST_P(EstimerLieuxSurListe, MemeResultatQueDesCyclesComplets)
 {
-    const std::unique_ptr<CGenealogieDeTest> reference = GetParam().construire();
-    const std::unique_ptr<CGenealogieDeTest> travail = GetParam().construire();
-    ASSERT_EQ(Lieux(reference->g), Lieux(travail->g));
-    const int cycles = CyclesComplets(reference->g);
-    EXPECT_GE(cycles, GetParam().cyclesMin);
-    EXPECT_EQ(EstimerLieux(travail->g), cycles);
-    EXPECT_EQ(Lieux(travail->g), Lieux(reference->g));
+    for (const auto& [nom, bascule] : BASCULES) {
+        SCOPED_TRACE(nom);
+        const std::unique_ptr<CGenealogieDeTest> reference = GetParam().construire();
+        const std::unique_ptr<CGenealogieDeTest> travail = GetParam().construire();
+        ASSERT_EQ(Lieux(reference->g), Lieux(travail->g));
+        const int cycles = CyclesComplets(reference->g);
+        EXPECT_GE(cycles, GetParam().cyclesMin);
+        EXPECT_EQ(EstimerLieux(travail->g, bascule), cycles);
+        EXPECT_EQ(Lieux(travail->g), Lieux(reference->g));
+    }
 }
 
 // Les familles n'ont qu'un lieu pour quarante événements : il se propage par
