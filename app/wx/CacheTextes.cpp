@@ -22,7 +22,13 @@ struct CEntree {
     cairo_surface_t* masque = nullptr;  // A8, ou nul
     int dx = 0, dy = 0;                 // coin du masque par rapport au point du texte
     bool sansMasque = false;            // lissage par sous-pixels : couleur par composante
+    bool encreConnue = false;           // encre : les pixels que le texte peut toucher
+    int ex = 0, ey = 0, el = 0, eh = 0;
 };
+
+// Marge autour de l'encre pour le lissage : les glyphes lissés ne débordent
+// pas de leur encre arrondie au pixel de plus de ce nombre de pixels.
+constexpr int MARGE_ENCRE = 2;
 
 }  // namespace
 
@@ -140,8 +146,7 @@ struct CCacheTextes::CDonnees {
     {
         PangoRectangle encre, logique;
         pango_layout_get_pixel_extents(entree.miseEnPage, &encre, &logique);
-        // Marge pour le lissage au bord de l'encre.
-        const int marge = 2;
+        const int marge = MARGE_ENCRE;
         entree.dx = encre.x - marge;
         entree.dy = encre.y - marge;
         const int largeur = encre.width + 2 * marge, hauteur = encre.height + 2 * marge;
@@ -234,6 +239,28 @@ void CCacheTextes::Mesurer(void* contexteCairo, const std::string& texte, int ta
 {
     m_donnees->Accorder(static_cast<cairo_t*>(contexteCairo));
     pango_layout_get_pixel_size(m_donnees->Entree(texte, taillePoints).miseEnPage, &largeur, &hauteur);
+}
+
+void CCacheTextes::Encre(void* contexteCairo, const std::string& texte, int taillePoints, int& x, int& y,
+                         int& largeur, int& hauteur)
+{
+    m_donnees->Accorder(static_cast<cairo_t*>(contexteCairo));
+    CEntree& entree = m_donnees->Entree(texte, taillePoints);
+    if (!entree.encreConnue) {
+        PangoRectangle encre, logique;
+        pango_layout_get_pixel_extents(entree.miseEnPage, &encre, &logique);
+        if (encre.width > 0 && encre.height > 0) {
+            entree.ex = encre.x - MARGE_ENCRE;
+            entree.ey = encre.y - MARGE_ENCRE;
+            entree.el = encre.width + 2 * MARGE_ENCRE;
+            entree.eh = encre.height + 2 * MARGE_ENCRE;
+        }
+        entree.encreConnue = true;
+    }
+    x = entree.ex;
+    y = entree.ey;
+    largeur = entree.el;
+    hauteur = entree.eh;
 }
 
 std::size_t CCacheTextes::NbEntrees() const
