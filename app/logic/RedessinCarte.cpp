@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int CASE = 16;  // côté en pixels d'une case des zones
+constexpr int CASE = 8;  // côté en pixels d'une case des zones
 // Quand deux appels diffèrent, l'alignement est cherché parmi les appels
 // suivants de chaque enregistrement jusqu'à cette distance (une étiquette
 // insérée, ôtée ou changée ne décale que de quelques appels).
@@ -428,6 +428,7 @@ struct CRedessinCarte::CDonnees {
     CBilan bilan;
     CCasesChangees cases;
     std::vector<BoitePixels> zones;
+    std::vector<std::size_t> aRejouer;  // appels du nouveau dessin qui touchent une zone
     std::string tampon;
 
     BoitePixels& Boite(CAppel& a, const CImage& image, const SurfaceDessin& surface)
@@ -486,13 +487,13 @@ struct CRedessinCarte::CDonnees {
         }
         for (; i < finA; ++i) Marquer(a[i], ancienne, surface);
         for (; j < finB; ++j) Marquer(b[j], nouvelle, surface);
-        return bilan.differents <= limite && 2 * cases.NbMarquees() <= cases.NbCases();
+        return bilan.differents <= limite && 10 * cases.NbMarquees() <= 9 * cases.NbCases();
     }
 
     void RejouerTout(SurfaceDessin& surface)
     {
         bool fondRepris = false;
-        for (const CAppel& a : nouvelle.appels) {
+        for (CAppel& a : nouvelle.appels) {
             switch (a.genre) {
             case Genre::Effacer:
                 surface.Effacer();
@@ -512,6 +513,9 @@ struct CRedessinCarte::CDonnees {
                 break;
             default:
                 RejouerDessus(a, nouvelle, surface, tampon);
+                // L'étendue d'un texte qui vient d'être dessiné ne coûte
+                // presque rien à la surface : elle servira au dessin suivant.
+                Boite(a, nouvelle, surface);
                 ++bilan.rejoues;
                 break;
             }
@@ -521,17 +525,18 @@ struct CRedessinCarte::CDonnees {
     // Repeint les zones changées ; faux si la surface ne le peut pas.
     bool RejouerZones(SurfaceDessin& surface)
     {
+        aRejouer.clear();
+        for (std::size_t k = nouvelle.debutDessus; k < nouvelle.appels.size(); ++k)
+            if (cases.Touche(Boite(nouvelle.appels[k], nouvelle, surface))) aRejouer.push_back(k);
+        // Presque tout à rejouer : le dessin complet, sans découpe, coûte moins.
+        if (10 * aRejouer.size() > 9 * (nouvelle.appels.size() - nouvelle.debutDessus)) return false;
         cases.Zones(zones);
         const CFond& f = nouvelle.fond;
         if (!surface.ReprendreZones(f.echelle, f.origineX, f.origineY, f.traitFin, zones.data(),
                                     static_cast<int>(zones.size())))
             return false;
-        for (std::size_t k = nouvelle.debutDessus; k < nouvelle.appels.size(); ++k) {
-            CAppel& a = nouvelle.appels[k];
-            if (!cases.Touche(Boite(a, nouvelle, surface))) continue;
-            RejouerDessus(a, nouvelle, surface, tampon);
-            ++bilan.rejoues;
-        }
+        for (const std::size_t k : aRejouer) RejouerDessus(nouvelle.appels[k], nouvelle, surface, tampon);
+        bilan.rejoues = static_cast<int>(aRejouer.size());
         surface.FinZones();
         bilan.zones = static_cast<int>(zones.size());
         return true;

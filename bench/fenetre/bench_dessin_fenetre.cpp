@@ -108,10 +108,14 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
 }
 
 // Un pas de la lecture du film, vue de départ, quatre cases cochées : la
-// position est placée au 1er janvier de l'année en argument, puis, entre deux
+// position est placée au 15 juin de l'année en argument, puis, entre deux
 // dessins, la session avance d'un événement comme au pas du minuteur de la
 // fenêtre (hors mesure). La carte est redessinée dans le même tampon, comme
 // le panneau : seul ce qui a changé depuis le dessin précédent est repeint.
+// Chaque répétition joue les mêmes 50 pas ; le temps est leur moyenne. (Le
+// 1er janvier, les dates réduites à l'année entrent toutes d'un coup : ce
+// pas-là, un par an, change une grande part de la carte et se redessine en
+// entier.)
 void BM_DessinFenetre_Tic(benchmark::State& etat)
 {
     CContexte& c = Contexte();
@@ -122,7 +126,7 @@ void BM_DessinFenetre_Tic(benchmark::State& etat)
     CSessionKavrel& session = *c.session;
     session.m_zoom = 0.5;
     session.m_decalageX = session.m_decalageY = 0;
-    AllerALaDate(session, 1, 1, static_cast<int>(etat.range(0)));
+    AllerALaDate(session, 15, 6, static_cast<int>(etat.range(0)));
     PreparerAffichage(session);
     wxBitmap tampon(1600, 900);
     wxMemoryDC dc(tampon);
@@ -136,7 +140,7 @@ void BM_DessinFenetre_Tic(benchmark::State& etat)
         redessin.Dessiner(session, surface, options);
     }
     int population = 0;
-    double rejoues = 0, partiels = 0, tics = 0;
+    double rejoues = 0, partiels = 0, tics = 0, differents = 0, zones = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         PasDeLecture(session);
@@ -146,14 +150,18 @@ void BM_DessinFenetre_Tic(benchmark::State& etat)
         population = redessin.Dessiner(session, surface, options);
         benchmark::DoNotOptimize(population);
         rejoues += redessin.Bilan().rejoues;
+        differents += redessin.Bilan().differents;
+        zones += redessin.Bilan().zones;
         partiels += redessin.Bilan().partiel ? 1 : 0;
         tics += 1;
     }
     etat.counters["population"] = population;
     etat.counters["etiquettes_rejouees"] = tics > 0 ? rejoues / tics : 0;
     etat.counters["partiels"] = tics > 0 ? partiels / tics : 0;
+    etat.counters["appels_changes"] = tics > 0 ? differents / tics : 0;
+    etat.counters["zones"] = tics > 0 ? zones / tics : 0;
 }
-BENCHMARK(BM_DessinFenetre_Tic)->Arg(1900)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinFenetre_Tic)->Arg(1900)->Arg(1920)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_DessinFenetre_France(benchmark::State& etat)
 {
