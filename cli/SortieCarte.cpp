@@ -7,8 +7,8 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/logic/SurfaceSvg.h"
+#include "cli/ChargementModuleFilm.h"
 #include "cli/OptionsAnalyse.h"
-#include "film/Film.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/FichierTexte.h"
@@ -83,9 +83,11 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
         erreurImage = svg.Ecrire(options.svg);
     }
     // Même carte en PNG, à la taille du SVG sauf --taille.
-    if (erreurImage.empty() && !options.png.empty())
-        erreurImage = ExporterImageCarte(session, options.png, options.largeur.value_or(LARGEUR_SVG),
-                                       options.hauteur.value_or(HAUTEUR_SVG), cases, repere);
+    if (erreurImage.empty() && !options.png.empty()) {
+        if (const CModuleFilm* module = ModuleFilm(erreurImage))
+            erreurImage = module->exporterImageCarte(session, options.png, options.largeur.value_or(LARGEUR_SVG),
+                                                     options.hauteur.value_or(HAUTEUR_SVG), cases, repere);
+    }
 
     Imprimer(sortie, "Population\t" + std::to_string(population) + '\n');
     for (const int i : session.m_communesSurCarte) Imprimer(sortie, TexteCommune(session.m_villes.m_Communes[i]) + '\n');

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "cli/ChargementModuleFilm.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/SortieCarte.h"
 
@@ -63,10 +64,16 @@ std::string TexteAvancement(int faits, int total, double secondesEcoulees)
 
 int EcrireFilm(CSessionKavrel& session, const COptionsAnalyse& options)
 {
+    std::string erreurModule;
+    const CModuleFilm* module = ModuleFilm(erreurModule);
+    if (module == nullptr) {
+        std::fprintf(stderr, "kavrel-analyse : %s\n", erreurModule.c_str());
+        return 2;
+    }
     SuiviTerminal terminal;
     const auto debut = std::chrono::steady_clock::now();
-    const CResultatFilm resultat =
-        ExporterFilm(session, options.film, OptionsFilmDe(options), ::isatty(STDERR_FILENO) ? &terminal : nullptr);
+    const CResultatFilm resultat = module->exporterFilm(session, options.film, OptionsFilmDe(options),
+                                                        ::isatty(STDERR_FILENO) ? &terminal : nullptr);
     if (options.temps)
         std::fprintf(stderr, "film\t%.1f ms\t%d \xC3\xA9v\xC3\xA9nements, %lld images dont %lld r\xC3\xA9p\xC3\xA9titions\n",
                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count(),

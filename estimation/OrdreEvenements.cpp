@@ -1,6 +1,9 @@
 #include "estimation/OrdreEvenements.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "records/CEvenement.h"
 
@@ -28,9 +31,36 @@ int ComparerEvenements(const CEvenement* a, const CEvenement* b)
     return RangAInstantEgal(a->m_Type) - RangAInstantEgal(b->m_Type);
 }
 
+namespace {
+
+// La clé de tri d'un événement, rangée à côté de lui : comparer deux clés
+// donne toujours ce que donne ComparerEvenements, sans aller lire les
+// événements dispersés en mémoire. Les dates non exactes, équivalentes entre
+// elles, viennent après toutes les autres.
+struct CCleTri {
+    Instant instant;
+    int rang;
+    CEvenement* evenement;
+};
+
+CCleTri CleDe(CEvenement* e)
+{
+    if (e->m_Date.m_Qualite != DATE_LE) return {std::numeric_limits<Instant>::max(), 3, e};
+    return {e->m_Date.m_Date, RangAInstantEgal(e->m_Type), e};
+}
+
+}  // namespace
+
 void TrierEvenements(CEvenement** ordre, int n)
 {
     if (n <= 0) return;
-    std::sort(ordre, ordre + n,
-              [](const CEvenement* a, const CEvenement* b) { return ComparerEvenements(a, b) < 0; });
+    // Le même tri, sur les mêmes comparaisons dans le même ordre de départ :
+    // les événements équivalents finissent rangés comme par un tri des pointeurs.
+    std::vector<CCleTri> cles;
+    cles.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) cles.push_back(CleDe(ordre[i]));
+    std::sort(cles.begin(), cles.end(), [](const CCleTri& a, const CCleTri& b) {
+        return a.instant != b.instant ? a.instant < b.instant : a.rang < b.rang;
+    });
+    for (int i = 0; i < n; ++i) ordre[i] = cles[static_cast<std::size_t>(i)].evenement;
 }

@@ -72,6 +72,28 @@ TEST(OrdreEvenements, TriMelangeDonneLesDatesExactesDansLOrdrePuisLesAutres)
     EXPECT_TRUE(std::adjacent_find(tries.begin(), tries.end()) == tries.end());  // une permutation
 }
 
+// Les événements équivalents (même jour et même nature, ou dates non exactes)
+// restent rangés comme les range un tri des pointeurs sur ComparerEvenements :
+// l'ordre de lecture du film et de la chronologie ne dépend pas de la façon de trier.
+TEST(OrdreEvenements, EquivalentsRangesCommeParLeTriDesPointeurs)
+{
+    std::vector<CEvenement> evenements;
+    std::mt19937 alea(11);
+    for (int i = 0; i < 20000; ++i) {
+        const int type = 1 + static_cast<int>(alea() % 5);
+        const int qualite = alea() % 4 == 0 ? static_cast<int>(alea() % 6) : DATE_LE;
+        evenements.push_back(Evenement(type, qualite, InstantDe(1800 + static_cast<int>(alea() % 3), 1, 1)));
+    }
+    std::vector<CEvenement*> ordre;
+    for (CEvenement& e : evenements) ordre.push_back(&e);
+    std::shuffle(ordre.begin(), ordre.end(), alea);
+    std::vector<CEvenement*> reference = ordre;
+    std::sort(reference.begin(), reference.end(),
+              [](const CEvenement* a, const CEvenement* b) { return ComparerEvenements(a, b) < 0; });
+    TrierEvenements(ordre.data(), static_cast<int>(ordre.size()));
+    EXPECT_TRUE(ordre == reference);
+}
+
 TEST(OrdreEvenements, IndexVideInchange)
 {
     CEvenement e;

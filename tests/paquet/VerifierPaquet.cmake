@@ -37,6 +37,8 @@ champ(Package "^kavrel$")
 champ(Version "^${VERSION}$")
 champ(Architecture "^${architecture}$")
 champ(Depends "libc6")
+# Les bibliothèques de FFmpeg, que seul le module du film lie.
+champ(Depends "libavcodec")
 if(FENETRE)
     champ(Depends "libwx_gtk3u|libwxgtk3")
 endif()
@@ -52,6 +54,7 @@ string(REPLACE "\n" ";" chemins "${chemins}")
 
 set(attendus
     /usr/bin/kavrel-analyse
+    /usr/lib/kavrel/kavrel-film.so
     /usr/share/man/man1/kavrel-analyse.1.gz
     /usr/share/doc/kavrel/copyright
     /usr/share/doc/kavrel/changelog.gz)
@@ -93,12 +96,29 @@ if(nb_donnees LESS 99)
 endif()
 
 # Rien de la construction ne doit s'y glisser : ni bibliothèque statique, ni
-# en-tête, ni programme de test.
+# en-tête, ni programme de test ; dans /usr/lib, seul le dossier des modules.
 foreach(c IN LISTS chemins)
+    if(c MATCHES "^/usr/lib/(kavrel/.*)?$")
+        continue()
+    endif()
     if(c MATCHES "^/usr/(include|lib)/|\\.a$|tests_|/build/")
         set(echecs "${echecs}\nchemin inattendu dans le paquet : ${c}")
     endif()
 endforeach()
+
+# Le programme dépaqueté trouve ses données et le module du film par son
+# propre emplacement : une image PNG de la carte s'écrit.
+set(racine ${TRAVAIL}/racine)
+execute_process(COMMAND dpkg-deb -x ${paquet} ${racine} RESULT_VARIABLE statut)
+if(NOT statut STREQUAL "0")
+    message(FATAL_ERROR "dpkg-deb -x : statut ${statut}")
+endif()
+execute_process(COMMAND ${racine}/usr/bin/kavrel-analyse --carte 1900-01-01 --png ${TRAVAIL}/carte.png
+                        ${SOURCES}/examples/famille-bretonne.ged
+    RESULT_VARIABLE statut OUTPUT_QUIET ERROR_VARIABLE erreurs)
+if(NOT statut STREQUAL "0" OR NOT EXISTS ${TRAVAIL}/carte.png)
+    set(echecs "${echecs}\nkavrel-analyse dépaqueté, --png : statut ${statut}\n${erreurs}")
+endif()
 
 # lintian, quand il est là : aucune erreur (les avertissements restent permis :
 # les données du répertoire sont en Windows-1252, leur codage de toujours).
