@@ -5,6 +5,7 @@
 // Les coordonnées sont des pixels du panneau, sauf pour les polygones qui
 // reçoivent leur propre échelle et leur origine logique.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct Couleur {
@@ -80,19 +81,30 @@ public:
         Polygone(coins, 4, 1.0, 0, 0, remplissage);
     }
 
+    // Les noms des communes, leurs croix et les repères se dessinent après
+    // cet appel, par-dessus les étiquettes des familles et des personnes.
+    virtual void CalqueDesCommunes() {}
+
     // Redessin partiel (voir RedessinCarte.h). Une surface qui garde l'image
     // de son dernier dessin peut ne repeindre que des zones : ReprendreZones
-    // y remet le fond gardé pour cette vue (effacement et contours de
-    // l'échelle, de l'origine et du trait donnés) et limite les dessins
-    // suivants à ces zones, jusqu'à FinZones. Elle rend faux quand elle ne
-    // le peut pas (pas de fond gardé pour cette vue) : tout est alors
-    // redessiné. Par défaut, jamais.
+    // y remet une image gardée pour cette vue (l'échelle, l'origine et le
+    // trait des contours donnés) et limite les dessins suivants à ces zones,
+    // jusqu'à FinZones. L'image est le fond (effacement et contours), ou,
+    // avec depuisCalque, le calque des étiquettes gardé par GarderCalque.
+    // Elle rend faux quand elle ne le peut pas (pas d'image gardée pour cette
+    // vue) : tout est alors redessiné. Par défaut, jamais.
     virtual bool ReprendreZones(double /*echelle*/, int /*origineX*/, int /*origineY*/, bool /*traitFin*/,
-                                const BoitePixels* /*zones*/, int /*nb*/)
+                                bool /*depuisCalque*/, const BoitePixels* /*zones*/, int /*nb*/)
     {
         return false;
     }
     virtual void FinZones() {}
+    // Garde l'image dessinée jusqu'ici (fond et étiquettes, sans les
+    // communes) comme calque des étiquettes de la vue.
+    virtual void GarderCalque() {}
+    // Une surface qui dessine dans le calque des étiquettes gardé, pour le
+    // mettre à jour par zones ; nulle si la surface n'en garde pas.
+    virtual std::unique_ptr<SurfaceDessin> OuvrirCalque() { return nullptr; }
     // Pixels que Texte peut toucher pour ce texte posé en (0, 0) : l'encre des
     // glyphes et sa marge de lissage. Le redessin partiel s'y fie pour savoir
     // quelles étiquettes touchent une zone : une surface qui accepte

@@ -109,6 +109,7 @@ public:
             Unions();
             IndividusIsoles();
         }
+        surface.CalqueDesCommunes();
         if (options.lisible)
             CommunesLisibles();
         else

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ enum class Genre : std::uint8_t {
     Repere,
     Rectangle,
     Polygone,
+    // La limite entre les étiquettes et les communes dessinées par-dessus.
+    Calque,
 };
 
 // Un appel de dessin et ses arguments.
@@ -78,6 +81,7 @@ struct CImage {
     std::vector<PointCarte> points;
     CFond fond;
     std::size_t debutDessus = 0;  // premier appel après le fond
+    std::size_t debutHaut = 0;    // premier appel après la limite du calque des étiquettes
 
     void Vider()
     {
@@ -85,12 +89,12 @@ struct CImage {
         textes.clear();
         points.clear();
         fond = CFond();
-        debutDessus = 0;
+        debutDessus = debutHaut = 0;
     }
 
     // Le fond est reconnu quand le dessin commence par effacer, règle le
     // trait, puis trace les contours, et que rien d'autre que des appels du
-    // dessus ne suit.
+    // dessus ne suit, dont une seule limite du calque des étiquettes.
     void LireFond(int largeur, int hauteur)
     {
         fond = CFond();
@@ -104,8 +108,15 @@ struct CImage {
         while (i < appels.size() && appels[i].genre == Genre::Contour) ++i;
         if (i >= appels.size() || appels[i].genre != Genre::FinContours) return;
         ++i;
-        for (std::size_t k = i; k < appels.size(); ++k)
+        std::size_t limites = 0;
+        for (std::size_t k = i; k < appels.size(); ++k) {
             if (appels[k].genre < Genre::Texte) return;
+            if (appels[k].genre == Genre::Calque) {
+                ++limites;
+                debutHaut = k + 1;
+            }
+        }
+        if (limites != 1) return;
         fond.valide = true;
         fond.traitFin = traitFin;
         fond.echelle = debut.echelle;
@@ -194,6 +205,7 @@ public:
         return m_cible.MesurerTexte(texte, taillePoints);
     }
     void TraitContoursFin(bool fin) override { Ajouter(Genre::TraitFin).option = fin; }
+    void CalqueDesCommunes() override { Ajouter(Genre::Calque); }
     void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure) override
     {
         CAppel& a = Ajouter(Genre::Rectangle);
@@ -318,7 +330,7 @@ void RejouerDessus(const CAppel& a, const CImage& image, SurfaceDessin& surface,
     }
 }
 
-// Les cases de 16 pixels de la surface touchées par ce qui a changé.
+// Les cases de CASE pixels de côté de la surface touchées par ce qui a changé.
 class CCasesChangees {
 public:
     void Commencer(int largeur, int hauteur)
@@ -426,9 +438,11 @@ struct CRedessinCarte::CDonnees {
     CImage ancienne, nouvelle;
     bool ancienneValide = false;  // la surface porte l'image de « ancienne »
     CBilan bilan;
-    CCasesChangees cases;
+    CCasesChangees cases;     // tout ce qui a changé
+    CCasesChangees casesBas;  // ce qui a changé sous la limite du calque des étiquettes
     std::vector<BoitePixels> zones;
-    std::vector<std::size_t> aRejouer;  // appels du nouveau dessin qui touchent une zone
+    std::vector<std::size_t> aRejouerBas;  // étiquettes du nouveau dessin qui touchent une zone du calque
+    std::vector<std::size_t> aRejouer;     // appels du dessus du calque qui touchent une zone
     std::string tampon;
 
     BoitePixels& Boite(CAppel& a, const CImage& image, const SurfaceDessin& surface)
@@ -440,9 +454,13 @@ struct CRedessinCarte::CDonnees {
         return a.boite;
     }
 
-    void Marquer(CAppel& a, const CImage& image, const SurfaceDessin& surface)
+    // L'appel k de l'image n'a pas d'égal dans l'autre : ses pixels sont à
+    // repeindre, dans le calque des étiquettes aussi s'il en fait partie.
+    void Marquer(CImage& image, std::size_t k, const SurfaceDessin& surface)
     {
-        cases.Marquer(Boite(a, image, surface));
+        const BoitePixels& b = Boite(image.appels[k], image, surface);
+        cases.Marquer(b);
+        if (k < image.debutHaut) casesBas.Marquer(b);
         ++bilan.differents;
     }
 
@@ -479,14 +497,14 @@ struct CRedessinCarte::CDonnees {
                         break;
                     }
                 }
-            for (std::size_t k = 0; k < di; ++k) Marquer(a[i + k], ancienne, surface);
-            for (std::size_t k = 0; k < dj; ++k) Marquer(b[j + k], nouvelle, surface);
+            for (std::size_t k = 0; k < di; ++k) Marquer(ancienne, i + k, surface);
+            for (std::size_t k = 0; k < dj; ++k) Marquer(nouvelle, j + k, surface);
             i += di;
             j += dj;
             if (bilan.differents > limite) return false;
         }
-        for (; i < finA; ++i) Marquer(a[i], ancienne, surface);
-        for (; j < finB; ++j) Marquer(b[j], nouvelle, surface);
+        for (; i < finA; ++i) Marquer(ancienne, i, surface);
+        for (; j < finB; ++j) Marquer(nouvelle, j, surface);
         return bilan.differents <= limite && 10 * cases.NbMarquees() <= 9 * cases.NbCases();
     }
 
@@ -511,6 +529,9 @@ struct CRedessinCarte::CDonnees {
                 if (!fondRepris) surface.FinContours();
                 fondRepris = false;
                 break;
+            case Genre::Calque:
+                surface.GarderCalque();
+                break;
             default:
                 RejouerDessus(a, nouvelle, surface, tampon);
                 // L'étendue d'un texte qui vient d'être dessiné ne coûte
@@ -522,22 +543,41 @@ struct CRedessinCarte::CDonnees {
         }
     }
 
-    // Repeint les zones changées ; faux si la surface ne le peut pas.
+    // Repeint les zones changées ; faux si la surface ne le peut pas. Le
+    // calque des étiquettes gardé est d'abord mis à jour là où des étiquettes
+    // ont changé ; puis, sur la surface, il est reposé dans toutes les zones
+    // et les communes qui les touchent sont redessinées par-dessus.
     bool RejouerZones(SurfaceDessin& surface)
     {
+        const std::size_t limite = nouvelle.debutHaut - 1;  // l'appel qui marque la limite
+        aRejouerBas.clear();
         aRejouer.clear();
-        for (std::size_t k = nouvelle.debutDessus; k < nouvelle.appels.size(); ++k)
+        if (casesBas.NbMarquees() > 0)
+            for (std::size_t k = nouvelle.debutDessus; k < limite; ++k)
+                if (casesBas.Touche(Boite(nouvelle.appels[k], nouvelle, surface))) aRejouerBas.push_back(k);
+        for (std::size_t k = nouvelle.debutHaut; k < nouvelle.appels.size(); ++k)
             if (cases.Touche(Boite(nouvelle.appels[k], nouvelle, surface))) aRejouer.push_back(k);
         // Presque tout à rejouer : le dessin complet, sans découpe, coûte moins.
-        if (10 * aRejouer.size() > 9 * (nouvelle.appels.size() - nouvelle.debutDessus)) return false;
-        cases.Zones(zones);
+        if (10 * (aRejouerBas.size() + aRejouer.size()) > 9 * static_cast<std::size_t>(bilan.operations))
+            return false;
         const CFond& f = nouvelle.fond;
-        if (!surface.ReprendreZones(f.echelle, f.origineX, f.origineY, f.traitFin, zones.data(),
+        if (casesBas.NbMarquees() > 0) {
+            const std::unique_ptr<SurfaceDessin> calque = surface.OuvrirCalque();
+            if (calque == nullptr) return false;
+            casesBas.Zones(zones);
+            if (!calque->ReprendreZones(f.echelle, f.origineX, f.origineY, f.traitFin, false, zones.data(),
+                                        static_cast<int>(zones.size())))
+                return false;
+            for (const std::size_t k : aRejouerBas) RejouerDessus(nouvelle.appels[k], nouvelle, *calque, tampon);
+            calque->FinZones();
+        }
+        cases.Zones(zones);
+        if (!surface.ReprendreZones(f.echelle, f.origineX, f.origineY, f.traitFin, true, zones.data(),
                                     static_cast<int>(zones.size())))
             return false;
         for (const std::size_t k : aRejouer) RejouerDessus(nouvelle.appels[k], nouvelle, surface, tampon);
-        bilan.rejoues = static_cast<int>(aRejouer.size());
         surface.FinZones();
+        bilan.rejoues = static_cast<int>(aRejouerBas.size() + aRejouer.size());
         bilan.zones = static_cast<int>(zones.size());
         return true;
     }
@@ -571,6 +611,7 @@ int CRedessinCarte::Dessiner(CSessionKavrel& session, SurfaceDessin& surface, co
     bool partiel = false;
     if (d.ancienneValide && d.nouvelle.fond.valide && d.nouvelle.fond == d.ancienne.fond) {
         d.cases.Commencer(d.nouvelle.fond.largeur, d.nouvelle.fond.hauteur);
+        d.casesBas.Commencer(d.nouvelle.fond.largeur, d.nouvelle.fond.hauteur);
         if (d.Comparer(surface)) partiel = d.bilan.differents == 0 || d.RejouerZones(surface);
     }
     if (!partiel) {

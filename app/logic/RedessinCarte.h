@@ -11,16 +11,24 @@
 // La carte est d'abord dessinée dans un enregistrement (la liste des appels
 // de dessin, dans l'ordre). Il est comparé au dessin précédent : les appels
 // présents dans l'un et pas dans l'autre marquent les pixels qu'ils touchent
-// (par cases de 16 pixels). Seules ces zones sont repeintes sur la surface,
-// qui garde l'image du dessin précédent : le fond gardé y est remis, puis
-// chaque appel du nouveau dessin qui touche une zone y est rejoué, dans
-// l'ordre. Ailleurs, les mêmes appels touchent les mêmes pixels dans le même
-// ordre : l'image est celle d'un dessin complet, pixel pour pixel.
+// (par cases de 8 pixels). Seules ces zones sont repeintes sur la surface,
+// qui garde l'image du dessin précédent, et chaque appel du nouveau dessin qui
+// touche une zone y est rejoué, dans l'ordre. Ailleurs, les mêmes appels
+// touchent les mêmes pixels dans le même ordre : l'image est celle d'un
+// dessin complet, pixel pour pixel.
+//
+// La surface garde deux images de la vue : le fond (effacement et contours)
+// et le calque des étiquettes (le fond et les étiquettes des familles et des
+// personnes, sans les communes dessinées par-dessus). Quand seule la couleur
+// du nom d'une grande commune change, ses pixels sont repris du calque et
+// seules les communes sont redessinées, pas les milliers d'étiquettes
+// dessous ; quand des étiquettes changent, le calque est d'abord repeint
+// dans leurs zones depuis le fond.
 //
 // Tout est redessiné quand la vue, la taille ou le trait des contours change,
-// quand la surface n'a pas gardé le fond de la vue, ou quand les zones
-// couvrent plus de la moitié de la surface (cases cochées, survol d'une autre
-// échelle…).
+// quand la surface n'a pas gardé les images de la vue, ou quand les zones
+// toucheraient presque tous les appels (une case cochée, le premier jour
+// d'une année où les dates réduites à l'année entrent toutes ensemble…).
 #include <memory>
 
 class CSessionKavrel;

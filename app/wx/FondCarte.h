@@ -15,6 +15,12 @@ struct CFondCarte {
     int origineX = 0;
     int origineY = 0;
     bool traitFin = false;  // contours d'un pixel (carte lisible)
+    // Le calque des étiquettes : le fond et, par-dessus, les étiquettes des
+    // familles et des personnes du dernier dessin, sans les noms des
+    // communes. Valable pour la vue du fond tant que calqueGarde est vrai ;
+    // le redessin partiel le tient à jour.
+    wxBitmap calque;
+    bool calqueGarde = false;
 
     bool Correspond(double e, int ox, int oy, const wxSize& taille, bool fin) const
     {

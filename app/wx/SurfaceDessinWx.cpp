@@ -199,6 +199,7 @@ void SurfaceDessinWx::FinContours()
         copie.Blit(0, 0, taille.GetWidth(), taille.GetHeight(), &m_dc, 0, 0);
     }
     m_fondCarte->image = image;
+    m_fondCarte->calqueGarde = false;
     m_fondCarte->echelle = m_echelleFond;
     m_fondCarte->origineX = m_origineFondX;
     m_fondCarte->origineY = m_origineFondY;
@@ -230,21 +231,67 @@ void SurfaceDessinWx::Rectangle(int x, int y, int largeur, int hauteur, Couleur 
     m_dc.DrawRectangle(x, y, largeur, hauteur);
 }
 
-bool SurfaceDessinWx::ReprendreZones(double echelle, int origineX, int origineY, bool traitFin,
+bool SurfaceDessinWx::ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, bool depuisCalque,
                                      const BoitePixels* zones, int nb)
 {
     // Le fond se relit seulement d'un contexte mémoire, et les étendues des
     // textes ne sont exactes que par le cache sur cairo.
     if (m_cairo == nullptr || m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return false;
     if (!m_fondCarte->Correspond(echelle, origineX, origineY, m_dc.GetSize(), traitFin)) return false;
+    const wxBitmap& image = depuisCalque ? m_fondCarte->calque : m_fondCarte->image;
+    if (depuisCalque && (!m_fondCarte->calqueGarde || !image.IsOk() || image.GetSize() != m_dc.GetSize()))
+        return false;
     RepereEcran();
     m_traitFin = traitFin;
     wxRegion region;
     for (int k = 0; k < nb; ++k) region.Union(zones[k].x, zones[k].y, zones[k].largeur, zones[k].hauteur);
     m_dc.SetDeviceClippingRegion(region);
     m_zones = true;
-    m_dc.DrawBitmap(m_fondCarte->image, 0, 0, false);
+    m_dc.DrawBitmap(image, 0, 0, false);
     return true;
+}
+
+void SurfaceDessinWx::GarderCalque()
+{
+    if (m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return;
+    RepereEcran();
+    const wxSize taille = m_dc.GetSize();
+    if (!m_fondCarte->calque.IsOk() || m_fondCarte->calque.GetSize() != taille)
+        m_fondCarte->calque = wxBitmap(taille.GetWidth(), taille.GetHeight());
+    {
+        wxMemoryDC copie(m_fondCarte->calque);
+        copie.Blit(0, 0, taille.GetWidth(), taille.GetHeight(), &m_dc, 0, 0);
+    }
+    m_fondCarte->calqueGarde = true;
+}
+
+namespace {
+
+// Le contexte mémoire sur le calque, construit avant la surface qui le
+// dessine et détruit après elle.
+struct CContexteCalque {
+    std::unique_ptr<wxMemoryDC> contexte;
+};
+
+// Une surface wx qui dessine dans le calque des étiquettes gardé, avec le
+// même fond gardé et le même cache.
+class SurfaceCalque : private CContexteCalque, public SurfaceDessinWx {
+public:
+    SurfaceCalque(std::unique_ptr<wxMemoryDC> dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache,
+                  CFondCarte* fondCarte)
+        : CContexteCalque{std::move(dc)}, SurfaceDessinWx(*contexte, fond, repere, cache, fondCarte)
+    {
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SurfaceDessin> SurfaceDessinWx::OuvrirCalque()
+{
+    if (m_cache == nullptr || m_fondCarte == nullptr || !m_fondCarte->calqueGarde || !m_fondCarte->calque.IsOk())
+        return nullptr;
+    auto contexte = std::make_unique<wxMemoryDC>(m_fondCarte->calque);
+    return std::make_unique<SurfaceCalque>(std::move(contexte), m_fond, m_repere, m_cache, m_fondCarte);
 }
 
 void SurfaceDessinWx::FinZones()

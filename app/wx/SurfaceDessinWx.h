@@ -1,5 +1,6 @@
 #pragma once
 // La surface de dessin de la carte sur un contexte de dessin wxWidgets.
+#include <memory>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -40,9 +41,11 @@ public:
     // avec le cache des étiquettes, quand l'image gardée du fond correspond à
     // la vue ; le fond est reposé dans les zones, qui deviennent la région de
     // découpe du contexte jusqu'à FinZones.
-    bool ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, const BoitePixels* zones,
-                        int nb) override;
+    bool ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, bool depuisCalque,
+                        const BoitePixels* zones, int nb) override;
     void FinZones() override;
+    void GarderCalque() override;
+    std::unique_ptr<SurfaceDessin> OuvrirCalque() override;
     BoitePixels EncreTexte(const std::string& texte, int taillePoints) const override;
     BoitePixels EtendueRepere() const override;
 
