@@ -182,6 +182,41 @@ void BM_DessinFenetre_Glisser(benchmark::State& etat)
 }
 BENCHMARK(BM_DessinFenetre_Glisser)->Arg(1800)->Arg(1900)->Unit(benchmark::kMillisecond);
 
+// En glissant la carte comme dans le panneau de la fenêtre : le dessin passe
+// par le redessin partiel, qui, la vue changeant à chaque fois, redessine
+// tout (enregistrement, étendues et calque des étiquettes en plus du dessin).
+void BM_DessinFenetre_GlisserPanneau(benchmark::State& etat)
+{
+    CContexte& c = Contexte();
+    if (!c.pret) {
+        etat.SkipWithError("répertoire ou fichier synthétique indisponible");
+        return;
+    }
+    CSessionKavrel& session = *c.session;
+    session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
+    session.m_zoom = 0.5;
+    session.m_decalageX = session.m_decalageY = 0;
+    wxBitmap tampon(1600, 900);
+    wxMemoryDC dc(tampon);
+    wxBitmap repere;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.departements = true;
+    c.fond = CFondCarte();
+    CRedessinCarte redessin;
+    {
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        redessin.Dessiner(session, surface, options);
+    }
+    int pas = 0;
+    for (auto _ : etat) {
+        session.m_decalageX = ++pas % 2;
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        benchmark::DoNotOptimize(redessin.Dessiner(session, surface, options));
+    }
+    session.m_decalageX = 0;
+}
+BENCHMARK(BM_DessinFenetre_GlisserPanneau)->Arg(1900)->Unit(benchmark::kMillisecond);
+
 // Cases décochées : contours, noms et croix des communes seulement.
 void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)
 {
