@@ -23,6 +23,14 @@ struct TailleTexte {
     int hauteur = 0;
 };
 
+// Rectangle de pixels : coin haut gauche, largeur et hauteur (vide si l'une
+// des deux est nulle).
+struct BoitePixels {
+    int x = 0, y = 0;
+    int largeur = 0, hauteur = 0;
+    bool Vide() const { return largeur <= 0 || hauteur <= 0; }
+};
+
 class SurfaceDessin {
 public:
     virtual ~SurfaceDessin() = default;
@@ -71,4 +79,31 @@ public:
         const PointCarte coins[4] = {{x, y}, {x + largeur, y}, {x + largeur, y + hauteur}, {x, y + hauteur}};
         Polygone(coins, 4, 1.0, 0, 0, remplissage);
     }
+
+    // Redessin partiel (voir RedessinCarte.h). Une surface qui garde l'image
+    // de son dernier dessin peut ne repeindre que des zones : ReprendreZones
+    // y remet le fond gardé pour cette vue (effacement et contours de
+    // l'échelle, de l'origine et du trait donnés) et limite les dessins
+    // suivants à ces zones, jusqu'à FinZones. Elle rend faux quand elle ne
+    // le peut pas (pas de fond gardé pour cette vue) : tout est alors
+    // redessiné. Par défaut, jamais.
+    virtual bool ReprendreZones(double /*echelle*/, int /*origineX*/, int /*origineY*/, bool /*traitFin*/,
+                                const BoitePixels* /*zones*/, int /*nb*/)
+    {
+        return false;
+    }
+    virtual void FinZones() {}
+    // Pixels que Texte peut toucher pour ce texte posé en (0, 0) : l'encre des
+    // glyphes et sa marge de lissage. Le redessin partiel s'y fie pour savoir
+    // quelles étiquettes touchent une zone : une surface qui accepte
+    // ReprendreZones la rend exacte ou plus grande. Par défaut, le majorant
+    // de la découpe de la carte (2 × taille par caractère, 3 × taille de
+    // haut), débordant de taille pixels de chaque côté.
+    virtual BoitePixels EncreTexte(const std::string& texte, int taillePoints) const
+    {
+        const int taille = taillePoints < 1 ? 1 : taillePoints;
+        return {-taille, -taille, static_cast<int>(texte.size()) * 2 * taille + 2 * taille, 5 * taille};
+    }
+    // Pixels que Repere touche, posé en (0, 0). Par défaut, un carré de 64.
+    virtual BoitePixels EtendueRepere() const { return {0, 0, 64, 64}; }
 };

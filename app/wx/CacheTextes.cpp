@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include <cairo.h>
@@ -22,7 +23,13 @@ struct CEntree {
     cairo_surface_t* masque = nullptr;  // A8, ou nul
     int dx = 0, dy = 0;                 // coin du masque par rapport au point du texte
     bool sansMasque = false;            // lissage par sous-pixels : couleur par composante
+    bool encreConnue = false;           // encre : les pixels que le texte peut toucher
+    int ex = 0, ey = 0, el = 0, eh = 0;
 };
+
+// Marge autour de l'encre pour le lissage : les glyphes lissés ne débordent
+// pas de leur encre arrondie au pixel de plus de ce nombre de pixels.
+constexpr int MARGE_ENCRE = 2;
 
 }  // namespace
 
@@ -42,7 +49,8 @@ struct CCacheTextes::CDonnees {
     // Clé : les quatre octets de la taille suivis des octets Windows-1252 du
     // texte.
     std::unordered_map<std::string, CEntree> entrees;
-    std::string cle;  // réutilisée d'un appel à l'autre
+    std::string cle;  // réutilisée d'un appel à l'autre : la clé de la dernière entrée cherchée
+    CEntree* derniere = nullptr;  // la dernière entrée cherchée, nulle après un vidage
     std::size_t maxOctets = 0;
     std::size_t octetsMasques = 0;  // pixels des masques gardés
 
@@ -53,6 +61,7 @@ struct CCacheTextes::CDonnees {
             if (entree.masque != nullptr) cairo_surface_destroy(entree.masque);
         }
         entrees.clear();
+        derniere = nullptr;
         octetsMasques = 0;
     }
 
@@ -117,16 +126,35 @@ struct CCacheTextes::CDonnees {
 
     CEntree& Entree(const std::string& texte, int taillePoints)
     {
+        // La même étiquette que la fois précédente (son étendue demandée juste
+        // après son dessin) : sans recherche dans la table.
+        if (derniere != nullptr && cle.size() == sizeof taillePoints + texte.size() &&
+            std::memcmp(cle.data(), &taillePoints, sizeof taillePoints) == 0 &&
+            std::memcmp(cle.data() + sizeof taillePoints, texte.data(), texte.size()) == 0)
+            return *derniere;
         cle.assign(reinterpret_cast<const char*>(&taillePoints), sizeof taillePoints);
         cle.append(texte);
-        if (auto it = entrees.find(cle); it != entrees.end()) return it->second;
+        if (auto it = entrees.find(cle); it != entrees.end()) return *(derniere = &it->second);
         if (entrees.size() >= maxEntrees || octetsMasques >= maxOctets) {
             Vider();
             ++nbVidages;
         }
         CEntree& entree = entrees[cle];
         entree.miseEnPage = NouvelleMiseEnPage(texte, taillePoints);
-        return entree;
+        return *(derniere = &entree);
+    }
+
+    // Les pixels que l'étiquette peut toucher : son encre et la marge de
+    // lissage, comme son masque ; rien sans encre.
+    static void NoterEncre(CEntree& entree, const PangoRectangle& encre)
+    {
+        if (encre.width > 0 && encre.height > 0) {
+            entree.ex = encre.x - MARGE_ENCRE;
+            entree.ey = encre.y - MARGE_ENCRE;
+            entree.el = encre.width + 2 * MARGE_ENCRE;
+            entree.eh = encre.height + 2 * MARGE_ENCRE;
+        }
+        entree.encreConnue = true;
     }
 
     // Dessine la mise en page une fois, en blanc opaque sur une image
@@ -140,11 +168,11 @@ struct CCacheTextes::CDonnees {
     {
         PangoRectangle encre, logique;
         pango_layout_get_pixel_extents(entree.miseEnPage, &encre, &logique);
-        // Marge pour le lissage au bord de l'encre.
-        const int marge = 2;
+        const int marge = MARGE_ENCRE;
         entree.dx = encre.x - marge;
         entree.dy = encre.y - marge;
         const int largeur = encre.width + 2 * marge, hauteur = encre.height + 2 * marge;
+        NoterEncre(entree, encre);
         if (encre.width <= 0 || encre.height <= 0) {
             entree.masque = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);  // rien à peindre
             return;
@@ -234,6 +262,22 @@ void CCacheTextes::Mesurer(void* contexteCairo, const std::string& texte, int ta
 {
     m_donnees->Accorder(static_cast<cairo_t*>(contexteCairo));
     pango_layout_get_pixel_size(m_donnees->Entree(texte, taillePoints).miseEnPage, &largeur, &hauteur);
+}
+
+void CCacheTextes::Encre(void* contexteCairo, const std::string& texte, int taillePoints, int& x, int& y,
+                         int& largeur, int& hauteur)
+{
+    m_donnees->Accorder(static_cast<cairo_t*>(contexteCairo));
+    CEntree& entree = m_donnees->Entree(texte, taillePoints);
+    if (!entree.encreConnue) {
+        PangoRectangle encre, logique;
+        pango_layout_get_pixel_extents(entree.miseEnPage, &encre, &logique);
+        CDonnees::NoterEncre(entree, encre);
+    }
+    x = entree.ex;
+    y = entree.ey;
+    largeur = entree.el;
+    hauteur = entree.eh;
 }
 
 std::size_t CCacheTextes::NbEntrees() const

@@ -32,6 +32,11 @@ public:
     // Étendue en pixels du texte tel que Dessiner le poserait sur ce contexte.
     void Mesurer(void* contexteCairo, const std::string& texte, int taillePoints, int& largeur, int& hauteur);
 
+    // Pixels que Dessiner peut toucher pour ce texte posé en (0, 0) : l'encre
+    // des glyphes et une marge de lissage de deux pixels (vide sans encre).
+    void Encre(void* contexteCairo, const std::string& texte, int taillePoints, int& x, int& y, int& largeur,
+               int& hauteur);
+
     // À appeler au début de chaque dessin : le contexte cairo du dessin
     // précédent n'existe plus, ses réglages de rendu (lissage, repère) seront
     // relus au premier texte.

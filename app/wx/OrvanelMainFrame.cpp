@@ -547,14 +547,18 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
     const wxSize taille = m_panelCarte->GetClientSize();
-    if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille)
+    if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
+        m_redessin.Oublier();
+    }
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
     COptionsCarte options = CasesCochees();
     // Pendant un chargement, les tables se remplissent : seuls les contours.
     options.contoursSeulement = m_chargementEnCours;
-    const int population = ::DessinerCarte(*this, surface, options);
+    // Le tampon garde l'image du dessin précédent : seul ce qui a changé
+    // depuis est repeint (pendant la lecture, quelques étiquettes).
+    const int population = m_redessin.Dessiner(*this, surface, options);
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     if (m_mesurerPeinture) {
         const double fin = mesure_fenetre::Maintenant();

@@ -11,6 +11,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Lecture.h"
+#include "app/logic/RedessinCarte.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/MainFrame.h"
@@ -60,6 +61,8 @@ public:
     // posée d'un bloc à l'écran : sur une image, les étiquettes sont peintes
     // par leurs masques gardés.
     wxBitmap m_tamponCarte;
+    // Le dernier dessin du tampon : le suivant n'y repeint que ce qui a changé.
+    CRedessinCarte m_redessin;
     // Le dossier des données : l'image de repère des films et images exportés.
     std::string m_dossierDonnees;
     // Fichier › Fichiers récents, gardés dans la configuration.

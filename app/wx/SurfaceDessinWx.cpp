@@ -5,6 +5,7 @@
 #include <wx/font.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
+#include <wx/region.h>
 
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
@@ -41,6 +42,7 @@ SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap&
 
 SurfaceDessinWx::~SurfaceDessinWx()
 {
+    FinZones();
     RepereEcran();
 }
 
@@ -226,6 +228,45 @@ void SurfaceDessinWx::Rectangle(int x, int y, int largeur, int hauteur, Couleur 
     m_brosseChoisie = false;
     m_crayon = Crayon::Inconnu;
     m_dc.DrawRectangle(x, y, largeur, hauteur);
+}
+
+bool SurfaceDessinWx::ReprendreZones(double echelle, int origineX, int origineY, bool traitFin,
+                                     const BoitePixels* zones, int nb)
+{
+    // Le fond se relit seulement d'un contexte mémoire, et les étendues des
+    // textes ne sont exactes que par le cache sur cairo.
+    if (m_cairo == nullptr || m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return false;
+    if (!m_fondCarte->Correspond(echelle, origineX, origineY, m_dc.GetSize(), traitFin)) return false;
+    RepereEcran();
+    m_traitFin = traitFin;
+    wxRegion region;
+    for (int k = 0; k < nb; ++k) region.Union(zones[k].x, zones[k].y, zones[k].largeur, zones[k].hauteur);
+    m_dc.SetDeviceClippingRegion(region);
+    m_zones = true;
+    m_dc.DrawBitmap(m_fondCarte->image, 0, 0, false);
+    return true;
+}
+
+void SurfaceDessinWx::FinZones()
+{
+    if (!m_zones) return;
+    m_dc.DestroyClippingRegion();
+    m_zones = false;
+}
+
+BoitePixels SurfaceDessinWx::EncreTexte(const std::string& texte, int taillePoints) const
+{
+    if (taillePoints < 1 || texte.empty()) return {};
+    if (m_cairo == nullptr) return SurfaceDessin::EncreTexte(texte, taillePoints);
+    BoitePixels b;
+    m_cache->Encre(m_cairo, texte, taillePoints, b.x, b.y, b.largeur, b.hauteur);
+    return b;
+}
+
+BoitePixels SurfaceDessinWx::EtendueRepere() const
+{
+    if (!m_repere.IsOk()) return {};
+    return {0, 0, m_repere.GetWidth(), m_repere.GetHeight()};
 }
 
 void SurfaceDessinWx::TraitContoursFin(bool fin)

@@ -36,6 +36,15 @@ public:
     TailleTexte MesurerTexte(const std::string& texte, int taillePoints) const override;
     void TraitContoursFin(bool fin) override;
     void Rectangle(int x, int y, int largeur, int hauteur, Couleur remplissage, bool bordure) override;
+    // Redessin partiel : possible sur un contexte mémoire dessiné par cairo
+    // avec le cache des étiquettes, quand l'image gardée du fond correspond à
+    // la vue ; le fond est reposé dans les zones, qui deviennent la région de
+    // découpe du contexte jusqu'à FinZones.
+    bool ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, const BoitePixels* zones,
+                        int nb) override;
+    void FinZones() override;
+    BoitePixels EncreTexte(const std::string& texte, int taillePoints) const override;
+    BoitePixels EtendueRepere() const override;
 
 private:
     // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone
@@ -51,6 +60,7 @@ private:
     CFondCarte* m_fondCarte;
     bool m_traitFin = false;      // contours d'un pixel lissé, quel que soit le zoom
     bool m_fondEnCours = false;  // les contours se tracent : l'image sera gardée à la fin
+    bool m_zones = false;        // une région de découpe des zones est posée
     double m_echelleFond = 0;
     int m_origineFondX = 0, m_origineFondY = 0;
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un

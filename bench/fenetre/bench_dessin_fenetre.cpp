@@ -16,6 +16,8 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/Lecture.h"
+#include "app/logic/RedessinCarte.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/SurfaceDessinWx.h"
@@ -104,6 +106,62 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     etat.counters["masques_Mo"] = static_cast<double>(cache.NbOctetsMasques()) / (1 << 20);
     etat.counters["communes"] = static_cast<double>(c.session->m_communesSurCarte.size());
 }
+
+// Un pas de la lecture du film, vue de départ, quatre cases cochées : la
+// position est placée au 15 juin de l'année en argument, puis, entre deux
+// dessins, la session avance d'un événement comme au pas du minuteur de la
+// fenêtre (hors mesure). La carte est redessinée dans le même tampon, comme
+// le panneau : seul ce qui a changé depuis le dessin précédent est repeint.
+// Chaque répétition joue les mêmes 50 pas ; le temps est leur moyenne. (Le
+// 1er janvier, les dates réduites à l'année entrent toutes d'un coup : ce
+// pas-là, un par an, change une grande part de la carte et se redessine en
+// entier.)
+void BM_DessinFenetre_Tic(benchmark::State& etat)
+{
+    CContexte& c = Contexte();
+    if (!c.pret) {
+        etat.SkipWithError("répertoire ou fichier synthétique indisponible");
+        return;
+    }
+    CSessionKavrel& session = *c.session;
+    session.m_zoom = 0.5;
+    session.m_decalageX = session.m_decalageY = 0;
+    AllerALaDate(session, 15, 6, static_cast<int>(etat.range(0)));
+    PreparerAffichage(session);
+    wxBitmap tampon(1600, 900);
+    wxMemoryDC dc(tampon);
+    wxBitmap repere;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.departements = true;
+    c.fond = CFondCarte();
+    CRedessinCarte redessin;
+    {
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        redessin.Dessiner(session, surface, options);
+    }
+    int population = 0;
+    double rejoues = 0, partiels = 0, tics = 0, differents = 0, zones = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        PasDeLecture(session);
+        PreparerAffichage(session);
+        etat.ResumeTiming();
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        population = redessin.Dessiner(session, surface, options);
+        benchmark::DoNotOptimize(population);
+        rejoues += redessin.Bilan().rejoues;
+        differents += redessin.Bilan().differents;
+        zones += redessin.Bilan().zones;
+        partiels += redessin.Bilan().partiel ? 1 : 0;
+        tics += 1;
+    }
+    etat.counters["population"] = population;
+    etat.counters["etiquettes_rejouees"] = tics > 0 ? rejoues / tics : 0;
+    etat.counters["partiels"] = tics > 0 ? partiels / tics : 0;
+    etat.counters["appels_changes"] = tics > 0 ? differents / tics : 0;
+    etat.counters["zones"] = tics > 0 ? zones / tics : 0;
+}
+BENCHMARK(BM_DessinFenetre_Tic)->Arg(1900)->Arg(1920)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_DessinFenetre_France(benchmark::State& etat)
 {
