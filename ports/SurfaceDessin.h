@@ -92,7 +92,8 @@ public:
     // jusqu'à FinZones. L'image est le fond (effacement et contours), ou,
     // avec depuisCalque, le calque des étiquettes gardé par GarderCalque.
     // Elle rend faux quand elle ne le peut pas (pas d'image gardée pour cette
-    // vue) : tout est alors redessiné. Par défaut, jamais.
+    // vue) : tout est alors redessiné. Sans zone (nb nul), elle dit seulement
+    // si elle le pourrait, sans rien toucher. Par défaut, jamais.
     virtual bool ReprendreZones(double /*echelle*/, int /*origineX*/, int /*origineY*/, bool /*traitFin*/,
                                 bool /*depuisCalque*/, const BoitePixels* /*zones*/, int /*nb*/)
     {

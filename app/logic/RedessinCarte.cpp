@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int CASE = 8;  // côté en pixels d'une case des zones
+// Au-delà de cette largeur ou de cette hauteur en pixels (une surface sans
+// limite), tout est redessiné : les cases ne sont pas tenues.
+constexpr int TAILLE_MAX = 1 << 15;
 // Quand deux appels diffèrent, l'alignement est cherché parmi les appels
 // suivants de chaque enregistrement jusqu'à cette distance (une étiquette
 // insérée, ôtée ou changée ne décale que de quelques appels).
@@ -82,6 +85,7 @@ struct CImage {
     CFond fond;
     std::size_t debutDessus = 0;  // premier appel après le fond
     std::size_t debutHaut = 0;    // premier appel après la limite du calque des étiquettes
+    int nbDessus = 0;             // appels qui dessinent par-dessus le fond
 
     void Vider()
     {
@@ -90,6 +94,7 @@ struct CImage {
         points.clear();
         fond = CFond();
         debutDessus = debutHaut = 0;
+        nbDessus = 0;
     }
 
     // Le fond est reconnu quand le dessin commence par effacer, règle le
@@ -225,6 +230,7 @@ public:
 private:
     CAppel& Ajouter(Genre genre)
     {
+        if (genre >= Genre::Texte && genre != Genre::Calque) ++m_image.nbDessus;
         CAppel& a = m_image.appels.emplace_back();
         a.genre = genre;
         return a;
@@ -607,12 +613,22 @@ int CRedessinCarte::Dessiner(CSessionKavrel& session, SurfaceDessin& surface, co
         d.nouvelle.LireFond(enregistreur.Largeur(), enregistreur.Hauteur());
     }
     d.bilan = CBilan();
-    d.bilan.operations = static_cast<int>(d.nouvelle.appels.size() - d.nouvelle.debutDessus);
+    d.bilan.operations = d.nouvelle.nbDessus;
     bool partiel = false;
-    if (d.ancienneValide && d.nouvelle.fond.valide && d.nouvelle.fond == d.ancienne.fond) {
-        d.cases.Commencer(d.nouvelle.fond.largeur, d.nouvelle.fond.hauteur);
-        d.casesBas.Commencer(d.nouvelle.fond.largeur, d.nouvelle.fond.hauteur);
-        if (d.Comparer(surface)) partiel = d.bilan.differents == 0 || d.RejouerZones(surface);
+    const CFond& f = d.nouvelle.fond;
+    if (d.ancienneValide && f.valide && f == d.ancienne.fond && f.largeur <= TAILLE_MAX && f.hauteur <= TAILLE_MAX) {
+        d.cases.Commencer(f.largeur, f.hauteur);
+        d.casesBas.Commencer(f.largeur, f.hauteur);
+        if (d.Comparer(surface)) {
+            // Rien n'a changé : la surface doit encore garder les images de
+            // la vue (sans zone, elle ne touche à rien).
+            if (d.bilan.differents == 0) {
+                partiel = surface.ReprendreZones(f.echelle, f.origineX, f.origineY, f.traitFin, true, nullptr, 0);
+                surface.FinZones();
+            } else {
+                partiel = d.RejouerZones(surface);
+            }
+        }
     }
     if (!partiel) {
         d.bilan.rejoues = 0;

@@ -241,6 +241,7 @@ bool SurfaceDessinWx::ReprendreZones(double echelle, int origineX, int origineY,
     const wxBitmap& image = depuisCalque ? m_fondCarte->calque : m_fondCarte->image;
     if (depuisCalque && (!m_fondCarte->calqueGarde || !image.IsOk() || image.GetSize() != m_dc.GetSize()))
         return false;
+    if (nb <= 0) return true;  // aucune zone : rien à reposer ni à découper
     RepereEcran();
     m_traitFin = traitFin;
     wxRegion region;
