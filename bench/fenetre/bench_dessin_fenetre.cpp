@@ -107,6 +107,31 @@ void DessinComplet(benchmark::State& etat, double zoom, double decalageX, double
     etat.counters["communes"] = static_cast<double>(c.session->m_communesSurCarte.size());
 }
 
+// Le panneau de la fenêtre : un tampon de 1600 × 900 pixels gardé d'un dessin
+// à l'autre, les quatre cases cochées, et le redessin qui ne repeint que ce qui
+// a changé. Le premier dessin, complet, est fait à la construction, hors mesure.
+struct CPanneauBanc {
+    explicit CPanneauBanc(CContexte& c) : contexte(c), dc(tampon)
+    {
+        options.familles = options.enfants = options.isoles = options.departements = true;
+        contexte.fond = CFondCarte();
+        Dessiner(*contexte.session);
+    }
+
+    int Dessiner(CSessionKavrel& session)
+    {
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &contexte.cache, &contexte.fond);
+        return redessin.Dessiner(session, surface, options);
+    }
+
+    CContexte& contexte;
+    wxBitmap tampon{1600, 900};
+    wxMemoryDC dc;
+    wxBitmap repere;
+    COptionsCarte options;
+    CRedessinCarte redessin;
+};
+
 // Un pas de la lecture du film, vue de départ, quatre cases cochées : la
 // position est placée au 15 juin de l'année en argument, puis, entre deux
 // dessins, la session avance d'un événement comme au pas du minuteur de la
@@ -128,17 +153,8 @@ void BM_DessinFenetre_Tic(benchmark::State& etat)
     session.m_decalageX = session.m_decalageY = 0;
     AllerALaDate(session, 15, 6, static_cast<int>(etat.range(0)));
     PreparerAffichage(session);
-    wxBitmap tampon(1600, 900);
-    wxMemoryDC dc(tampon);
-    wxBitmap repere;
-    COptionsCarte options;
-    options.familles = options.enfants = options.isoles = options.departements = true;
-    c.fond = CFondCarte();
-    CRedessinCarte redessin;
-    {
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        redessin.Dessiner(session, surface, options);
-    }
+    CPanneauBanc panneau(c);
+    const CRedessinCarte& redessin = panneau.redessin;
     int population = 0;
     double rejoues = 0, partiels = 0, tics = 0, differents = 0, zones = 0;
     for (auto _ : etat) {
@@ -146,8 +162,7 @@ void BM_DessinFenetre_Tic(benchmark::State& etat)
         PasDeLecture(session);
         PreparerAffichage(session);
         etat.ResumeTiming();
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        population = redessin.Dessiner(session, surface, options);
+        population = panneau.Dessiner(session);
         benchmark::DoNotOptimize(population);
         rejoues += redessin.Bilan().rejoues;
         differents += redessin.Bilan().differents;
@@ -196,22 +211,11 @@ void BM_DessinFenetre_GlisserPanneau(benchmark::State& etat)
     session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
     session.m_zoom = 0.5;
     session.m_decalageX = session.m_decalageY = 0;
-    wxBitmap tampon(1600, 900);
-    wxMemoryDC dc(tampon);
-    wxBitmap repere;
-    COptionsCarte options;
-    options.familles = options.enfants = options.isoles = options.departements = true;
-    c.fond = CFondCarte();
-    CRedessinCarte redessin;
-    {
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        redessin.Dessiner(session, surface, options);
-    }
+    CPanneauBanc panneau(c);
     int pas = 0;
     for (auto _ : etat) {
         session.m_decalageX = ++pas % 2;
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        benchmark::DoNotOptimize(redessin.Dessiner(session, surface, options));
+        benchmark::DoNotOptimize(panneau.Dessiner(session));
     }
     session.m_decalageX = 0;
 }
