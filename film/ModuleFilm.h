@@ -19,11 +19,9 @@ inline constexpr const char* ENTREE_MODULE_FILM = "kavrel_module_film";
 // Change à chaque modification de la table : un module d'une autre version est refusé.
 inline constexpr int VERSION_MODULE_FILM = 1;
 
-// Les exports que la commande demande au module.
+// Les exports que la commande demande au module, du type des fonctions du film.
 struct CModuleFilm {
     int version;
-    CResultatFilm (*exporterFilm)(CSessionKavrel& session, const std::string& chemin, const COptionsFilm& options,
-                                  SuiviFilm* suivi);
-    std::string (*exporterImageCarte)(CSessionKavrel& session, const std::string& chemin, int largeur, int hauteur,
-                                      const COptionsCarte& cases, const std::string& repere);
+    decltype(&ExporterFilm) exporterFilm;
+    decltype(&ExporterImageCarte) exporterImageCarte;
 };

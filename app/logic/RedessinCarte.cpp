@@ -13,6 +13,7 @@
 
 #include "app/logic/Carte.h"
 #include "ports/SurfaceDessin.h"
+#include "records/Tronquer.h"
 
 namespace {
 
@@ -301,7 +302,8 @@ BoitePixels CalculerBoite(const CAppel& a, const CImage& image, const SurfaceDes
         }
         // Le crayon d'un pixel logique est porté à l'échelle.
         const int marge = static_cast<int>(std::ceil(std::abs(a.echelle))) + 2;
-        const auto borne = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+        // Bornes à ±10⁹ : la marge ajoutée ensuite reste dans un int.
+        const auto borne = [](double v) { return Tronquer(std::clamp(v, -1e9, 1e9)); };
         return BoiteDe(borne(std::floor(xmin)), borne(std::floor(ymin)), borne(std::ceil(xmax)),
                        borne(std::ceil(ymax)), marge);
     }
