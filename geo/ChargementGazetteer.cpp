@@ -36,6 +36,7 @@ std::vector<std::string> FichiersRepertoire()
 std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
 {
     std::vector<std::string> manquants;
+    m_contours.Vider();
     if (!m_villes.Lire(CheminDans(dossier, FICHIER_COMMUNES))) manquants.emplace_back(FICHIER_COMMUNES);
     if (!m_villesAlpha.Lire(CheminDans(dossier, FICHIER_ALPHA))) manquants.emplace_back(FICHIER_ALPHA);
     if (!m_departements.Lire(CheminDans(dossier, FICHIER_DEPARTEMENTS)))

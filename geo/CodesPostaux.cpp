@@ -39,7 +39,8 @@ bool CCodesPostaux::Lire(const std::string& chemin)
 
 void CCodesPostaux::Remplir(std::vector<CCouple> couples)
 {
-    std::sort(couples.begin(), couples.end(), Avant);
+    // Repris de l'image, les couples sont déjà rangés : le rangement n'est refait que s'il le faut.
+    if (!std::is_sorted(couples.begin(), couples.end(), Avant)) std::sort(couples.begin(), couples.end(), Avant);
     m_Couples = std::move(couples);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geo/CCommune.h"
+#include "geo/TableCommunes.h"
 #include "records/LectureTexte.h"
 
 // Lignes écartées à la lecture d'un fichier.
@@ -57,7 +58,7 @@ std::vector<bool> LignesEnOrdre(int nb, PeutPreceder peutPreceder);
 // deux indices de la table) sont écartées à leur tour, les autres gardent
 // l'ordre du fichier et leur rang devient leur indice. Rend le nombre gardé.
 template <typename LireLigne, typename PeutPreceder>
-int LireCommunesEnOrdre(std::string_view contenu, CCommune* communes, int nbMax, CLignesRejetees& rejets,
+int LireCommunesEnOrdre(std::string_view contenu, CTableCommunes& communes, int nbMax, CLignesRejetees& rejets,
                         LireLigne lireLigne, PeutPreceder peutPreceder);
 
 // --- définition des modèles ---------------------------------------------------
@@ -99,7 +100,7 @@ std::vector<bool> LignesEnOrdre(int nb, PeutPreceder peutPreceder)
 }
 
 template <typename LireLigne, typename PeutPreceder>
-int LireCommunesEnOrdre(std::string_view contenu, CCommune* communes, int nbMax, CLignesRejetees& rejets,
+int LireCommunesEnOrdre(std::string_view contenu, CTableCommunes& communes, int nbMax, CLignesRejetees& rejets,
                         LireLigne lireLigne, PeutPreceder peutPreceder)
 {
     CDecoupeurLignes lignes(contenu);

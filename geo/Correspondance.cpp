@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "geo/Arrondissements.h"
 #include "geo/Gazetteer.h"
@@ -23,7 +24,7 @@ bool EstBlanc(char c)
 
 // Ordre des noms normalisés : octets comparés comme valeurs non signées sur la
 // longueur commune ; à égalité, le plus court d'abord. Rend <0, 0 ou >0.
-int ComparerNoms(const std::string& a, const std::string& b)
+int ComparerNoms(std::string_view a, std::string_view b)
 {
     const std::size_t communs = a.size() < b.size() ? a.size() : b.size();
     const int c = communs == 0 ? 0 : std::memcmp(a.data(), b.data(), communs);  // memcmp : non signé
@@ -81,7 +82,7 @@ CCommune* CVillesAlpha::Chercher(const std::string& nom) const
     int haut = m_NbCommunes - 1;
     while (bas <= haut) {
         const int milieu = bas + (haut - bas) / 2;
-        const int c = ComparerNoms(m_Communes[milieu].m_Nom, nom);
+        const int c = ComparerNoms(m_Communes.Nom(milieu), nom);
         if (c == 0) return &m_Communes[milieu];
         if (c < 0)
             bas = milieu + 1;
@@ -125,7 +126,7 @@ CCommune* CVillesAlpha::CommuneParNom(const CLieu& lieu) const
     // Retour au premier de la suite d'homonymes ; l'indice est celui de la
     // ligne elle-même (égal à son m_Rang dans une table lue du fichier).
     int rang = static_cast<int>(ligne - m_Communes.get());
-    while (rang > 0 && m_Communes[rang - 1].m_Nom == nom) --rang;
+    while (rang > 0 && m_Communes.Nom(rang - 1) == nom) --rang;
     return &m_Communes[rang];
 }
 

@@ -8,6 +8,8 @@
 #include "geo/CCommune.h"
 #include "geo/ControleLignes.h"
 #include "geo/CodesPostaux.h"
+#include "geo/TableCommunes.h"
+#include "geo/TableContours.h"
 #include "ports/SurfaceDessin.h"
 
 class CLieu;
@@ -30,7 +32,7 @@ constexpr double POSITION_CARTE_MAX = 100000;  // km
 class CFichierVilles {
 public:
     int m_NbCommunes = 0;
-    std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+    CTableCommunes m_Communes{NB_COMMUNES_MAX};
     CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
     virtual ~CFichierVilles() = default;
@@ -47,7 +49,7 @@ public:
 class CVillesAlpha {
 public:
     int m_NbCommunes = 0;
-    std::unique_ptr<CCommune[]> m_Communes = std::make_unique<CCommune[]>(NB_COMMUNES_MAX);
+    CTableCommunes m_Communes{NB_COMMUNES_MAX};
     CLignesRejetees m_Rejets;  // lignes écartées par la dernière lecture
 
     // Mêmes règles que CFichierVilles::Lire, l'ordre étant celui des noms.
@@ -104,7 +106,7 @@ struct CGazetteer {
     CVillesAlpha m_villesAlpha;
     CDepartements m_departements;
     CCodesPostaux m_codesPostaux;
-    std::unique_ptr<CContour[]> m_contours = std::make_unique<CContour[]>(NB_CONTOURS);
+    CTableContours m_contours{NB_CONTOURS};
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
     // des fichiers absents ou illisibles (vide si tout a été lu).

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <type_traits>
 
 #include "geo/Gazetteer.h"
+#include "geo/ImageProjetee.h"
 #include "records/FichierTexte.h"
-#include "records/LectureTexte.h"
 
 namespace {
 
 constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
-constexpr std::uint32_t VERSION = 1;
+constexpr std::uint32_t VERSION = 2;
 constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
 
 // Somme de contrôle FNV-1a prise par mots de huit octets (les derniers octets
@@ -33,6 +35,29 @@ std::uint64_t SommeControle(const char* octets, std::size_t taille)
     return h;
 }
 
+// Alignement des tableaux de lignes dans l'image, depuis son premier octet.
+constexpr std::size_t ALIGNEMENT = 8;
+constexpr std::size_t LONGUEUR_NOM_MAX = 255;  // octets d'un nom de commune
+
+// Une ligne de la table des communes par code, de taille fixe : la ligne i se
+// lit sans parcourir celles d'avant. Le nom est dans le recueil des noms qui
+// suit le tableau.
+struct CLigneVilleImage {
+    std::uint32_t nomDebut;
+    std::uint32_t nomLongueur;
+    std::int32_t codeInsee, codePostal, champ5, rang;
+    double longitude, latitude, x, y, z;
+};
+static_assert(sizeof(CLigneVilleImage) == 64 && std::is_trivially_copyable_v<CLigneVilleImage>);
+
+// Une ligne de la table des communes par nom (nom normalisé, code, rang).
+struct CLigneAlphaImage {
+    std::uint32_t nomDebut;
+    std::uint32_t nomLongueur;
+    std::int32_t codeInsee, rang;
+};
+static_assert(sizeof(CLigneAlphaImage) == 16 && std::is_trivially_copyable_v<CLigneAlphaImage>);
+
 // Écriture dans un tampon.
 class CEcrivain {
 public:
@@ -50,6 +75,11 @@ public:
         Valeur<std::uint32_t>(static_cast<std::uint32_t>(s.size()));
         m_octets += s;
     }
+    // Des octets nuls jusqu'au prochain multiple de l'alignement.
+    void Aligner()
+    {
+        while (m_octets.size() % ALIGNEMENT != 0) m_octets.push_back('\0');
+    }
     std::string& Octets() { return m_octets; }
 
 private:
@@ -59,9 +89,34 @@ private:
 // Lecture bornée : toute lecture au-delà de la fin rend le lecteur invalide.
 class CLecteur {
 public:
-    explicit CLecteur(std::string_view octets) : m_reste(octets) {}
+    // octets : le contenu à lire ; debutImage : le premier octet de l'image, d'où se comptent les alignements.
+    CLecteur(std::string_view octets, const char* debutImage) : m_reste(octets), m_debutImage(debutImage) {}
     bool Valide() const { return m_valide; }
     bool Fini() const { return m_reste.empty(); }
+    void Invalider()
+    {
+        m_valide = false;
+        m_reste = {};
+    }
+    // Saute le bourrage jusqu'au prochain multiple de l'alignement ; il doit être nul.
+    void Aligner()
+    {
+        while (m_valide && static_cast<std::size_t>(m_reste.data() - m_debutImage) % ALIGNEMENT != 0)
+            if (Valeur<char>() != '\0') Invalider();
+    }
+    // Les taille octets suivants, sans copie ; vide et invalide s'ils dépassent la fin.
+    std::string_view Bloc(std::size_t taille)
+    {
+        if (m_reste.size() < taille) {
+            Invalider();
+            return {};
+        }
+        const std::string_view bloc = m_reste.substr(0, taille);
+        m_reste.remove_prefix(taille);
+        return bloc;
+    }
+    // Le lecteur placé au même point, pour relire plus tard ce qui suit.
+    CLecteur Copie() const { return *this; }
 
     template <class T>
     T Valeur()
@@ -110,6 +165,7 @@ public:
 
 private:
     std::string_view m_reste;
+    const char* m_debutImage;
     bool m_valide = true;
 };
 
@@ -128,6 +184,136 @@ void EcrireSources(CEcrivain& e, const std::string& dossier, const std::vector<C
 int LongueurDepartements(const CDepartements& d)
 {
     return d.m_Departements == nullptr ? 0 : std::max(d.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN);
+}
+
+// Une table de communes : son nombre de lignes, le tableau des lignes de
+// taille fixe (aligné), puis le recueil de leurs noms.
+template <class Ligne, class Remplir>
+void EcrireCommunes(CEcrivain& e, const CTableCommunes& communes, int nb, Remplir remplir)
+{
+    e.Entier(nb);
+    e.Aligner();
+    std::string recueil;
+    for (int i = 0; i < nb; ++i) {
+        const CCommune& c = communes[i];
+        Ligne ligne{};
+        ligne.nomDebut = static_cast<std::uint32_t>(recueil.size());
+        ligne.nomLongueur = static_cast<std::uint32_t>(c.m_Nom.size());
+        recueil += c.m_Nom;
+        remplir(c, ligne);
+        e.Valeur(ligne);
+    }
+    e.Valeur<std::uint32_t>(static_cast<std::uint32_t>(recueil.size()));
+    e.Octets() += recueil;
+}
+
+// Les lignes d'une table de communes dans l'image projetée, relues une à une.
+template <class Ligne>
+class CCommunesImage : public CSourceCommunes {
+public:
+    CCommunesImage(std::shared_ptr<const CImageProjetee> image, const char* lignes, int nb, const char* recueil)
+        : m_image(std::move(image)), m_lignes(lignes), m_nb(nb), m_recueil(recueil)
+    {
+    }
+    int NbLignes() const override { return m_nb; }
+    int CodeInsee(int i) const override { return Lue(i).codeInsee; }
+    std::string_view Nom(int i) const override
+    {
+        const Ligne l = Lue(i);
+        return {m_recueil + l.nomDebut, l.nomLongueur};
+    }
+    Ligne Lue(int i) const
+    {
+        Ligne l;
+        std::memcpy(&l, m_lignes + static_cast<std::size_t>(i) * sizeof(Ligne), sizeof l);
+        return l;
+    }
+
+protected:
+    std::shared_ptr<const CImageProjetee> m_image;  // garde la projection tant que la table s'en sert
+    const char* m_lignes;
+    int m_nb;
+    const char* m_recueil;
+};
+
+class CVillesImage : public CCommunesImage<CLigneVilleImage> {
+public:
+    using CCommunesImage::CCommunesImage;
+    void Remplir(int i, CCommune& c) const override
+    {
+        const CLigneVilleImage l = Lue(i);
+        c.m_Nom.assign(m_recueil + l.nomDebut, l.nomLongueur);
+        c.m_CodeInsee = l.codeInsee;
+        c.m_CodePostal = l.codePostal;
+        c.m_Champ5 = l.champ5;
+        c.m_Rang = l.rang;
+        c.m_Longitude = l.longitude;
+        c.m_Latitude = l.latitude;
+        c.m_X = l.x;
+        c.m_Y = l.y;
+        c.m_Z = l.z;
+    }
+};
+
+class CAlphaImage : public CCommunesImage<CLigneAlphaImage> {
+public:
+    using CCommunesImage::CCommunesImage;
+    void Remplir(int i, CCommune& c) const override
+    {
+        const CLigneAlphaImage l = Lue(i);
+        c.m_Nom.assign(m_recueil + l.nomDebut, l.nomLongueur);
+        c.m_CodeInsee = l.codeInsee;
+        c.m_Rang = l.rang;
+    }
+};
+
+// Lit l'en-tête d'une table de communes et vérifie chacune de ses lignes :
+// nom non vide et dans le recueil, rang égal à l'indice, et ce que verifier
+// demande (ordre des clés, longueur du nom, positions).
+// Rend la source des lignes, nulle si la table est mal formée.
+template <class Source, class Ligne, class Verifier>
+std::shared_ptr<const CSourceCommunes> LireCommunes(CLecteur& l, const std::shared_ptr<const CImageProjetee>& image,
+                                                    Verifier verifier)
+{
+    const int nb = l.Nombre(NB_COMMUNES_MAX);
+    l.Aligner();
+    const std::string_view lignes = l.Bloc(static_cast<std::size_t>(nb) * sizeof(Ligne));
+    const std::uint32_t tailleRecueil = l.Valeur<std::uint32_t>();
+    const std::string_view recueil = l.Bloc(tailleRecueil);
+    if (!l.Valide()) return nullptr;
+    auto source = std::make_shared<Source>(image, lignes.data(), nb, recueil.data());
+    for (int i = 0; i < nb; ++i) {
+        const Ligne ligne = source->Lue(i);
+        if (ligne.nomLongueur == 0 || ligne.nomDebut > tailleRecueil ||
+            ligne.nomLongueur > tailleRecueil - ligne.nomDebut || ligne.rang != i || !verifier(*source, i, ligne)) {
+            l.Invalider();
+            return nullptr;
+        }
+    }
+    return source;
+}
+
+bool PositionAdmise(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= POSITION_CARTE_MAX;
+}
+
+// Les contours, dans l'ordre des numéros ; contours nul : seulement vérifiés.
+bool LireContours(CLecteur& l, CContour* contours)
+{
+    for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
+        CContour ignore;
+        CContour& c = contours != nullptr ? contours[n] : ignore;
+        c.m_Numero = l.Entier();
+        l.Chaine(c.m_Nom);
+        c.m_NbPoints = l.Nombre(NB_POINTS_CONTOUR_MAX);
+        for (int p = 0; p < c.m_NbPoints; ++p) {
+            c.m_Points[p].x = l.Entier();
+            c.m_Points[p].y = l.Entier();
+        }
+        for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
+    }
+    return l.Valide();
 }
 
 }  // namespace
@@ -162,25 +348,27 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
     e.Octets().append(MAGIQUE, sizeof MAGIQUE);
     e.Valeur(VERSION);
     e.Valeur(ORDRE_OCTETS);
+    const std::size_t placeTaille = e.Octets().size();
+    e.Valeur<std::uint64_t>(0);  // taille du fichier entier, posée à la fin
     EcrireSources(e, dossier, sources);
 
-    e.Entier(g.m_villes.m_NbCommunes);
-    for (int i = 0; i < g.m_villes.m_NbCommunes; ++i) {
-        const CCommune& c = g.m_villes.m_Communes[i];
-        e.Chaine(c.m_Nom);
-        e.Entier(c.m_CodeInsee);
-        e.Entier(c.m_CodePostal);
-        e.Entier(c.m_Champ5);
-        e.Entier(c.m_Rang);
-        for (double v : {c.m_Longitude, c.m_Latitude, c.m_X, c.m_Y, c.m_Z}) e.Reel(v);
-    }
-    e.Entier(g.m_villesAlpha.m_NbCommunes);
-    for (int i = 0; i < g.m_villesAlpha.m_NbCommunes; ++i) {
-        const CCommune& c = g.m_villesAlpha.m_Communes[i];
-        e.Chaine(c.m_Nom);
-        e.Entier(c.m_CodeInsee);
-        e.Entier(c.m_Rang);
-    }
+    EcrireCommunes<CLigneVilleImage>(e, g.m_villes.m_Communes, g.m_villes.m_NbCommunes,
+                                     [](const CCommune& c, CLigneVilleImage& l) {
+                                         l.codeInsee = c.m_CodeInsee;
+                                         l.codePostal = c.m_CodePostal;
+                                         l.champ5 = c.m_Champ5;
+                                         l.rang = c.m_Rang;
+                                         l.longitude = c.m_Longitude;
+                                         l.latitude = c.m_Latitude;
+                                         l.x = c.m_X;
+                                         l.y = c.m_Y;
+                                         l.z = c.m_Z;
+                                     });
+    EcrireCommunes<CLigneAlphaImage>(e, g.m_villesAlpha.m_Communes, g.m_villesAlpha.m_NbCommunes,
+                                     [](const CCommune& c, CLigneAlphaImage& l) {
+                                         l.codeInsee = c.m_CodeInsee;
+                                         l.rang = c.m_Rang;
+                                     });
     const CDepartements& d = g.m_departements;
     e.Entier(d.m_NbEntrees);
     e.Entier(LongueurDepartements(d));
@@ -205,6 +393,8 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
         }
         for (double v : {c.m_Longitude, c.m_Latitude, c.m_X, c.m_Y, c.m_Z}) e.Reel(v);
     }
+    const std::uint64_t taille = e.Octets().size() + sizeof(std::uint64_t);
+    std::memcpy(e.Octets().data() + placeTaille, &taille, sizeof taille);
     e.Valeur(SommeControle(e.Octets().data(), e.Octets().size()));
 
     // Écrite à part puis renommée : une autre instance ne lit jamais une image à moitié écrite.
@@ -214,17 +404,22 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
 bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
                         const std::string& cheminImage)
 {
-    std::string octets;
-    if (!LireFichierEntier(cheminImage, octets)) return false;
+    const std::shared_ptr<const CImageProjetee> image = CImageProjetee::Ouvrir(cheminImage);
+    if (image == nullptr) return false;
+    const std::string_view octets = image->Octets();
+    // L'en-tête et la taille d'abord : rien d'autre n'est lu d'une image d'un
+    // autre format, d'une autre version ou coupée.
     constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
-    if (octets.size() < sizeof MAGIQUE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
+    constexpr std::size_t TAILLE_EN_TETE = sizeof MAGIQUE + 2 * sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    if (octets.size() < TAILLE_EN_TETE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
         return false;
+    CLecteur l(octets.substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME), octets.data());
+    if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
+    if (l.Valeur<std::uint64_t>() != octets.size()) return false;
     std::uint64_t somme = 0;
     std::memcpy(&somme, octets.data() + octets.size() - TAILLE_SOMME, TAILLE_SOMME);
     if (SommeControle(octets.data(), octets.size() - TAILLE_SOMME) != somme) return false;
 
-    CLecteur l(std::string_view(octets).substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME));
-    if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
     if (l.Chaine() != dossier) return false;
     const std::uint32_t nbSources = l.Valeur<std::uint32_t>();
     if (!l.Valide() || nbSources != sources.size()) return false;
@@ -236,25 +431,21 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         if (!l.Valide() || !(lue == attendue)) return false;
     }
 
-    CFichierVilles& villes = g.m_villes;
-    villes.m_NbCommunes = l.Nombre(NB_COMMUNES_MAX);
-    for (int i = 0; i < villes.m_NbCommunes && l.Valide(); ++i) {
-        CCommune& c = villes.m_Communes[i];
-        l.Chaine(c.m_Nom);
-        c.m_CodeInsee = l.Entier();
-        c.m_CodePostal = l.Entier();
-        c.m_Champ5 = l.Entier();
-        c.m_Rang = l.Entier();
-        for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
-    }
-    CVillesAlpha& alpha = g.m_villesAlpha;
-    alpha.m_NbCommunes = l.Nombre(NB_COMMUNES_MAX);
-    for (int i = 0; i < alpha.m_NbCommunes && l.Valide(); ++i) {
-        CCommune& c = alpha.m_Communes[i];
-        l.Chaine(c.m_Nom);
-        c.m_CodeInsee = l.Entier();
-        c.m_Rang = l.Entier();
-    }
+    // Les communes restent dans l'image : chaque ligne est vérifiée ici, et ne
+    // sera construite dans la table qu'à son premier usage.
+    const auto villes = LireCommunes<CVillesImage, CLigneVilleImage>(
+        l, image, [](const CVillesImage& source, int i, const CLigneVilleImage& ligne) {
+            // Codes strictement croissants, comme le lecteur du texte les garde.
+            return (i == 0 || source.Lue(i - 1).codeInsee < ligne.codeInsee) &&
+                   ligne.nomLongueur <= LONGUEUR_NOM_MAX && PositionAdmise(ligne.x) && PositionAdmise(ligne.y);
+        });
+    const auto alpha = LireCommunes<CAlphaImage, CLigneAlphaImage>(
+        l, image, [](const CAlphaImage& source, int i, const CLigneAlphaImage&) {
+            // Noms en ordre d'octets non signés, les homonymes à la suite.
+            return i == 0 || source.Nom(i - 1).compare(source.Nom(i)) <= 0;
+        });
+    if (villes == nullptr || alpha == nullptr) return false;
+
     CDepartements& d = g.m_departements;
     d.m_NbEntrees = l.Entier();
     const int longueur = l.Nombre(1 << 20);
@@ -269,17 +460,18 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         c.codePostal = l.Entier();
         c.codeInsee = l.Entier();
     }
+    // Les contours sont vérifiés maintenant et tracés au premier dessin.
+    const CLecteur debutContours = l.Copie();
+    if (!LireContours(l, nullptr) || !l.Fini()) return false;
+
+    g.m_villes.m_Communes.Reprendre(villes);
+    g.m_villes.m_NbCommunes = villes->NbLignes();
+    g.m_villesAlpha.m_Communes.Reprendre(alpha);
+    g.m_villesAlpha.m_NbCommunes = alpha->NbLignes();
     g.m_codesPostaux.Remplir(std::move(couples));
-    for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
-        CContour& c = g.m_contours[n];
-        c.m_Numero = l.Entier();
-        l.Chaine(c.m_Nom);
-        c.m_NbPoints = l.Nombre(NB_POINTS_CONTOUR_MAX);
-        for (int p = 0; p < c.m_NbPoints; ++p) {
-            c.m_Points[p].x = l.Entier();
-            c.m_Points[p].y = l.Entier();
-        }
-        for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
-    }
-    return l.Valide() && l.Fini();
+    g.m_contours.Reprendre([image, debutContours](CContour* contours) {
+        CLecteur relu = debutContours;
+        LireContours(relu, contours);
+    });
+    return true;
 }

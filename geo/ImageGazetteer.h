@@ -2,21 +2,36 @@
 // Image du répertoire géographique : les tables telles que les lecteurs des
 // fichiers texte les ont remplies (positions déjà converties en Lambert II
 // étendu, contours déjà tracés en unités de carte), écrites d'un bloc dans un
-// fichier binaire et relues d'une seule lecture aux démarrages suivants.
+// fichier binaire et reprises aux démarrages suivants.
 //
 // L'image n'est qu'une copie : elle porte la taille et la date de chaque
 // fichier texte d'où elle vient, et n'est relue que si tous sont encore
-// identiques ; sinon (ou si elle est tronquée, abîmée, d'un autre format) les
-// fichiers texte sont relus par leurs lecteurs et l'image refaite.
+// identiques ; sinon (ou si elle est tronquée, abîmée, d'un autre format, ou
+// si une de ses tables est mal formée) les fichiers texte sont relus par leurs
+// lecteurs et l'image refaite.
+//
+// Reprise, l'image est projetée en mémoire et y reste : les communes, en
+// lignes de taille fixe, ne sont construites dans leurs tables qu'à leur
+// premier usage, et les contours au premier dessin. Un petit fichier ne paie
+// ainsi que les quelques communes qu'il situe.
 //
 // Format (ordre des octets de la machine, qui est vérifié) :
-//   en-tête   « KAVRELRG », version, marque d'ordre des octets
+//   en-tête   « KAVRELRG », version, marque d'ordre des octets, taille du fichier
 //   sources   dossier des données ; nombre de fichiers ; pour chacun nom,
 //             taille et date (ns), ou -1 s'il manque
-//   tables    communes par code, communes par nom, départements, codes
-//             postaux, contours
+//   communes  par code puis par nom : nombre de lignes, bourrage nul jusqu'à
+//             un multiple de 8 octets depuis le début du fichier, les lignes
+//             de taille fixe (début et longueur du nom dans le recueil, codes,
+//             rang, et pour les communes par code les positions), puis la
+//             taille et les octets du recueil des noms
+//   tables    départements, codes postaux, contours
 //   fin       somme de contrôle (FNV-1a 64 bits par mots) de tout ce qui précède
 // Chaînes : longueur sur 32 bits puis octets ; entiers sur 32 bits ; réels sur 64.
+//
+// Vérifié avant usage : en-tête, taille, somme ; puis chaque ligne de commune
+// (nom dans le recueil, rang, codes croissants ou noms en ordre, positions
+// dans l'étendue de la carte), les nombres de lignes et de points, et la fin
+// exacte du contenu.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,7 +55,7 @@ bool EcrireImageGazetteer(const CGazetteer& gazetteer, const std::string& dossie
                           const std::vector<CSourceImage>& sources, const std::string& cheminImage);
 
 // Remplit les tables depuis l'image si elle est entière, de ce format, et faite
-// depuis ce dossier et ces sources exactement ; faux sinon (les tables peuvent
-// alors être à moitié remplies : il faut les relire depuis le texte).
+// depuis ce dossier et ces sources exactement ; faux sinon (les départements
+// peuvent alors être à moitié remplis : il faut tout relire depuis le texte).
 bool LireImageGazetteer(CGazetteer& gazetteer, const std::string& dossier, const std::vector<CSourceImage>& sources,
                         const std::string& cheminImage);

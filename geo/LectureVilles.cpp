@@ -73,6 +73,7 @@ bool LireCommune(std::string_view ligne, std::string_view contenu, CCommune& com
 bool CFichierVilles::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
+    m_Communes.Vider();
     m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;
@@ -80,7 +81,7 @@ bool CFichierVilles::Lire(const std::string& chemin)
     // La recherche par dichotomie demande des codes croissants : une ligne hors
     // de l'ordre est écartée, en gardant le plus grand nombre de communes.
     m_NbCommunes = LireCommunesEnOrdre(
-        contenu, m_Communes.get(), NB_COMMUNES_MAX, m_Rejets,
+        contenu, m_Communes, NB_COMMUNES_MAX, m_Rejets,
         [&contenu](std::string_view ligne, CCommune& commune) { return LireCommune(ligne, contenu, commune); },
         [this](int a, int b) { return m_Communes[a].m_CodeInsee < m_Communes[b].m_CodeInsee; });
     return m_NbCommunes > 0 || m_Rejets.m_Nombre == 0;
@@ -92,7 +93,7 @@ CCommune* CFichierVilles::Chercher(int code) const
     int haut = m_NbCommunes - 1;
     while (bas <= haut) {
         const int milieu = bas + (haut - bas) / 2;
-        const int codeMilieu = m_Communes[milieu].m_CodeInsee;
+        const int codeMilieu = m_Communes.CodeInsee(milieu);
         if (codeMilieu == code) return &m_Communes[milieu];
         if (codeMilieu < code)
             bas = milieu + 1;

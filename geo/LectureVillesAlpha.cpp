@@ -33,6 +33,7 @@ bool LireNom(std::string_view ligne, std::string_view contenu, CCommune& commune
 bool CVillesAlpha::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
+    m_Communes.Vider();
     m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;
@@ -41,7 +42,7 @@ bool CVillesAlpha::Lire(const std::string& chemin)
     // suivent) : une ligne hors de l'ordre est écartée, en gardant le plus
     // grand nombre de noms.
     m_NbCommunes = LireCommunesEnOrdre(
-        contenu, m_Communes.get(), NB_COMMUNES_MAX, m_Rejets,
+        contenu, m_Communes, NB_COMMUNES_MAX, m_Rejets,
         [&contenu](std::string_view ligne, CCommune& commune) { return LireNom(ligne, contenu, commune); },
         [this](int a, int b) { return m_Communes[a].m_Nom.compare(m_Communes[b].m_Nom) <= 0; });
     return m_NbCommunes > 0 || m_Rejets.m_Nombre == 0;

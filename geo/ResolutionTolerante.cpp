@@ -92,8 +92,8 @@ std::vector<CCommune*> CResolveurTolerant::Homonymes(const std::string& nom) con
     const CCommune* ligne = alpha.ChercherAvecReplis(texte, forme);
     if (ligne == nullptr) return communes;
     int rang = static_cast<int>(ligne - alpha.m_Communes.get());
-    while (rang > 0 && alpha.m_Communes[rang - 1].m_Nom == forme) --rang;
-    for (int k = rang; k < alpha.m_NbCommunes && alpha.m_Communes[k].m_Nom == forme; ++k) {
+    while (rang > 0 && alpha.m_Communes.Nom(rang - 1) == forme) --rang;
+    for (int k = rang; k < alpha.m_NbCommunes && alpha.m_Communes.Nom(k) == forme; ++k) {
         CCommune* commune = CommuneDeLigne(alpha.m_Communes[k], texte, m_Gazetteer.m_villes);
         if (commune == nullptr || commune->m_CodeInsee == COMMUNE_INCONNUE) continue;
         if (std::find(communes.begin(), communes.end(), commune) == communes.end()) communes.push_back(commune);
@@ -105,12 +105,11 @@ const std::string& CResolveurTolerant::CleDe(const CCommune& commune) const
 {
     // La clé de chaque commune, calculée à son premier besoin puis gardée.
     const CFichierVilles& villes = m_Gazetteer.m_villes;
-    if (m_ClesCommunes.empty()) m_ClesCommunes.resize(villes.m_NbCommunes);
     const long long rang = &commune - villes.m_Communes.get();
-    if (rang >= 0 && rang < static_cast<long long>(m_ClesCommunes.size())) {
-        std::string& cle = m_ClesCommunes[rang];
-        if (cle.empty()) cle = Cle(commune.m_Nom);
-        return cle;
+    if (rang >= 0 && rang < villes.m_NbCommunes) {
+        const auto [place, nouvelle] = m_ClesCommunes.try_emplace(static_cast<int>(rang));
+        if (nouvelle) place->second = Cle(commune.m_Nom);
+        return place->second;
     }
     m_CleHorsTable = Cle(commune.m_Nom);
     return m_CleHorsTable;
@@ -204,17 +203,26 @@ CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vec
     const std::string& cle = nom.cle;
     if (cle.size() < LONGUEUR_APPROCHEE_MIN) return nullptr;
     const CFichierVilles& villes = m_Gazetteer.m_villes;
-    const CCommune* debut = villes.m_Communes.get();
-    const CCommune* fin = debut + villes.m_NbCommunes;
+    const CTableCommunes& table = villes.m_Communes;
+    const int nbCommunes = villes.m_NbCommunes;
     for (const bool parLeDebut : {false, true}) {
         CCommune* unique = nullptr;
         int nombre = 0;
         for (int d : departements) {
             // Les communes du département : codes d × 1000 à d × 1000 + 999 (20xxx pour les deux Corses).
             const int premier = (d == NUMERO_HAUTE_CORSE ? NUMERO_CORSE_DU_SUD : d) * 1000;
-            const CCommune* c = std::lower_bound(debut, fin, premier,
-                                                 [](const CCommune& a, int code) { return a.m_CodeInsee < code; });
-            for (; c != fin && c->m_CodeInsee < premier + 1000; ++c) {
+            // Première ligne de code au moins égal, par dichotomie sur les codes seuls.
+            int bas = 0;
+            int haut = nbCommunes;
+            while (bas < haut) {
+                const int milieu = bas + (haut - bas) / 2;
+                if (table.CodeInsee(milieu) < premier)
+                    bas = milieu + 1;
+                else
+                    haut = milieu;
+            }
+            for (int i = bas; i < nbCommunes && table.CodeInsee(i) < premier + 1000; ++i) {
+                const CCommune* c = &table[i];
                 if (c->m_CodeInsee == COMMUNE_INCONNUE || DepartementDe(*c) != d) continue;
                 // Tri rapide par la première lettre : celle du nom, ou celle d'un
                 // article (L) ôté ou ajouté ; une faute sur la première lettre

@@ -5,6 +5,7 @@
 // lieu lui-même contredit, et reconnaître les lieux hors de France
 // métropolitaine.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geo/IndicesLieu.h"
@@ -61,7 +62,8 @@ private:
     const CGazetteer& m_Gazetteer;
     bool m_DispositionConnue;
     CNomsDepartements m_Departements;
-    mutable std::vector<std::string> m_ClesCommunes;  // par ligne de m_villes, au premier besoin
+    // Par ligne de m_villes, au premier besoin : seules les communes comparées ont leur clé.
+    mutable std::unordered_map<int, std::string> m_ClesCommunes;
     mutable std::string m_CleHorsTable;
 };
 
