@@ -1,5 +1,6 @@
 // kavrel-analyse : le chargement de Kavrel sans fenêtre.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -52,9 +53,9 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Le chargement et ses sorties ; rend le statut de sortie. La session est
+// laissée à l'appelant, qui sort sans la détruire.
+int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
 {
     COptionsAnalyse options;
     std::string erreur;
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     const HorlogeFixe horlogeFixe(options.maintenant.value_or(0));
     const Horloge& horloge = options.maintenant ? static_cast<const Horloge&>(horlogeFixe) : horlogeSysteme;
 
-    auto session = std::make_unique<CSessionKavrel>(retour, horloge);
+    session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
     const std::vector<std::string> manquants = session->ChargerAvecImage(dossier, DossierImagesUtilisateur());
     // Les lignes écartées n'arrêtent rien ; un fichier sans aucune bonne ligne
@@ -122,4 +123,18 @@ int main(int argc, char** argv)
     }
     if (!options.film.empty()) return EcrireFilm(*session, options);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::unique_ptr<CSessionKavrel> session;
+    const int statut = Analyser(argc, argv, session);
+    // Sortie immédiate, une fois les rapports écrits (chacun l'est en entier
+    // avant d'être renommé) et les sorties vidées : les grandes tables ne sont
+    // pas défaites ligne à ligne, le système reprend la mémoire d'un coup.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(statut);
 }

@@ -19,20 +19,26 @@ constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
 constexpr std::uint32_t VERSION = 2;
 constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
 
-// Somme de contrôle FNV-1a prise par mots de huit octets (les derniers octets
-// un à un) : une image tronquée ou abîmée n'est pas reprise.
+// Somme de contrôle FNV-1a prise par mots de huit octets sur quatre voies
+// entrelacées (le mot i va à la voie i mod 4, les derniers octets un à un à la
+// première), les voies mêlées à la fin : une image tronquée ou abîmée n'est
+// pas reprise. Les quatre voies se calculent de front.
 std::uint64_t SommeControle(const char* octets, std::size_t taille)
 {
     constexpr std::uint64_t PREMIER = 1099511628211ULL;
-    std::uint64_t h = 1469598103934665603ULL;
+    constexpr std::uint64_t BASE = 1469598103934665603ULL;
+    std::uint64_t h[4] = {BASE, BASE ^ 1, BASE ^ 2, BASE ^ 3};
+    constexpr std::size_t BLOC = 4 * sizeof(std::uint64_t);
     std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= taille; i += sizeof(std::uint64_t)) {
-        std::uint64_t mot;
-        std::memcpy(&mot, octets + i, sizeof mot);
-        h = (h ^ mot) * PREMIER;
+    for (; i + BLOC <= taille; i += BLOC) {
+        std::uint64_t mots[4];
+        std::memcpy(mots, octets + i, BLOC);
+        for (int v = 0; v < 4; ++v) h[v] = (h[v] ^ mots[v]) * PREMIER;
     }
-    for (; i < taille; ++i) h = (h ^ static_cast<unsigned char>(octets[i])) * PREMIER;
-    return h;
+    for (; i < taille; ++i) h[0] = (h[0] ^ static_cast<unsigned char>(octets[i])) * PREMIER;
+    std::uint64_t somme = BASE;
+    for (std::uint64_t voie : h) somme = (somme ^ voie) * PREMIER;
+    return somme;
 }
 
 // Alignement des tableaux de lignes dans l'image, depuis son premier octet.

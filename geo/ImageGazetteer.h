@@ -25,7 +25,7 @@
 //             rang, et pour les communes par code les positions), puis la
 //             taille et les octets du recueil des noms
 //   tables    départements, codes postaux, contours
-//   fin       somme de contrôle (FNV-1a 64 bits par mots) de tout ce qui précède
+//   fin       somme de contrôle (FNV-1a 64 bits par mots, quatre voies) de tout ce qui précède
 // Chaînes : longueur sur 32 bits puis octets ; entiers sur 32 bits ; réels sur 64.
 //
 // Vérifié avant usage : en-tête, taille, somme ; puis chaque ligne de commune

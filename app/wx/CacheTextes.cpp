@@ -19,6 +19,11 @@ namespace {
 // le masque de ses glyphes (la couverture de chaque pixel, 0 à 255), prêt à
 // être peint de la couleur de l'étiquette.
 struct CEntree {
+    // Rang d'usage : de la plus récemment servie (tête) à la plus ancienne (queue).
+    CEntree* plusRecente = nullptr;
+    CEntree* plusAncienne = nullptr;
+    const std::string* cle = nullptr;  // la clé de l'entrée dans la table
+    std::size_t octets = 0;            // mémoire estimée de l'entrée
     PangoLayout* miseEnPage = nullptr;
     cairo_surface_t* masque = nullptr;  // A8, ou nul
     int dx = 0, dy = 0;                 // coin du masque par rapport au point du texte
@@ -30,6 +35,13 @@ struct CEntree {
 // Marge autour de l'encre pour le lissage : les glyphes lissés ne débordent
 // pas de leur encre arrondie au pixel de plus de ce nombre de pixels.
 constexpr int MARGE_ENCRE = 2;
+
+// Mémoire d'une mise en page pango, estimée : l'objet, sa ligne, son élément
+// et sa police (environ 2 Kio), puis par octet de texte son glyphe, sa grappe
+// et sa copie en UTF-8. Mesuré sur des étiquettes de la carte, à la louche :
+// l'estimation sert seulement à borner le cache.
+constexpr std::size_t OCTETS_MISE_EN_PAGE = 2048;
+constexpr std::size_t OCTETS_PAR_CARACTERE = 64;
 
 }  // namespace
 
@@ -53,16 +65,62 @@ struct CCacheTextes::CDonnees {
     CEntree* derniere = nullptr;  // la dernière entrée cherchée, nulle après un vidage
     std::size_t maxOctets = 0;
     std::size_t octetsMasques = 0;  // pixels des masques gardés
+    std::size_t octets = 0;         // mémoire estimée de toutes les entrées
+    CEntree* plusRecente = nullptr;
+    CEntree* plusAncienne = nullptr;
+
+    static void Liberer(CEntree& entree)
+    {
+        if (entree.miseEnPage != nullptr) g_object_unref(entree.miseEnPage);
+        if (entree.masque != nullptr) cairo_surface_destroy(entree.masque);
+    }
 
     void Vider()
     {
-        for (auto& [texte, entree] : entrees) {
-            if (entree.miseEnPage != nullptr) g_object_unref(entree.miseEnPage);
-            if (entree.masque != nullptr) cairo_surface_destroy(entree.masque);
-        }
+        for (auto& [texte, entree] : entrees) Liberer(entree);
         entrees.clear();
         derniere = nullptr;
+        plusRecente = plusAncienne = nullptr;
         octetsMasques = 0;
+        octets = 0;
+    }
+
+    void Detacher(CEntree& e)
+    {
+        (e.plusRecente != nullptr ? e.plusRecente->plusAncienne : plusRecente) = e.plusAncienne;
+        (e.plusAncienne != nullptr ? e.plusAncienne->plusRecente : plusAncienne) = e.plusRecente;
+        e.plusRecente = e.plusAncienne = nullptr;
+    }
+
+    // L'entrée passe en tête : la plus récemment servie.
+    void Servir(CEntree& e)
+    {
+        if (plusRecente == &e) return;
+        if (e.plusRecente != nullptr || e.plusAncienne != nullptr || plusAncienne == &e) Detacher(e);
+        e.plusAncienne = plusRecente;
+        if (plusRecente != nullptr) plusRecente->plusRecente = &e;
+        plusRecente = &e;
+        if (plusAncienne == nullptr) plusAncienne = &e;
+    }
+
+    // Écarte la mise en page servie il y a le plus longtemps.
+    void EcarterPlusAncienne()
+    {
+        CEntree* e = plusAncienne;
+        if (e == nullptr) return;
+        Detacher(*e);
+        if (derniere == e) derniere = nullptr;
+        octets -= e->octets;
+        if (e->masque != nullptr) octetsMasques -= MemoireMasque(e->masque);
+        Liberer(*e);
+        entrees.erase(entrees.find(*e->cle));
+        ++nbVidages;
+    }
+
+    static std::size_t MemoireMasque(cairo_surface_t* masque)
+    {
+        return static_cast<std::size_t>(cairo_image_surface_get_stride(masque)) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(masque));
     }
 
     // Relit les réglages de rendu du contexte cairo quand ils ont changé : le
@@ -134,13 +192,21 @@ struct CCacheTextes::CDonnees {
             return *derniere;
         cle.assign(reinterpret_cast<const char*>(&taillePoints), sizeof taillePoints);
         cle.append(texte);
-        if (auto it = entrees.find(cle); it != entrees.end()) return *(derniere = &it->second);
-        if (entrees.size() >= maxEntrees || octetsMasques >= maxOctets) {
-            Vider();
-            ++nbVidages;
+        if (auto it = entrees.find(cle); it != entrees.end()) {
+            Servir(it->second);
+            return *(derniere = &it->second);
         }
-        CEntree& entree = entrees[cle];
+        // Dans la borne : les étiquettes servies il y a le plus longtemps laissent la place.
+        const std::size_t octetsEntree = OCTETS_MISE_EN_PAGE + OCTETS_PAR_CARACTERE * texte.size();
+        while (!entrees.empty() && (entrees.size() >= maxEntrees || octets + octetsEntree > maxOctets))
+            EcarterPlusAncienne();
+        const auto [place, nouvelle] = entrees.try_emplace(cle);
+        CEntree& entree = place->second;
+        entree.cle = &place->first;
+        entree.octets = octetsEntree;
+        octets += octetsEntree;
         entree.miseEnPage = NouvelleMiseEnPage(texte, taillePoints);
+        Servir(entree);
         return *(derniere = &entree);
     }
 
@@ -210,7 +276,10 @@ struct CCacheTextes::CDonnees {
         }
         cairo_surface_mark_dirty(masque);
         entree.masque = masque;
-        octetsMasques += static_cast<std::size_t>(pasCible) * hauteur;
+        const std::size_t memoire = MemoireMasque(masque);
+        octetsMasques += memoire;
+        entree.octets += memoire;
+        octets += memoire;
     }
 };
 
@@ -298,4 +367,9 @@ void CCacheTextes::Vider()
 std::size_t CCacheTextes::NbOctetsMasques() const
 {
     return m_donnees->octetsMasques;
+}
+
+std::size_t CCacheTextes::NbOctets() const
+{
+    return m_donnees->octets;
 }

@@ -14,10 +14,12 @@
 
 class CCacheTextes {
 public:
-    // Au-delà de maxEntrees étiquettes ou de maxOctets de masques, le cache
-    // est vidé d'un coup : la mémoire reste bornée même quand la lecture fait
-    // défiler des siècles d'étiquettes différentes.
-    explicit CCacheTextes(std::size_t maxEntrees = 40000, std::size_t maxOctets = 64u << 20);
+    // Au plus maxEntrees étiquettes et maxOctets de mémoire (masques et mises
+    // en page, ces dernières estimées) : au-delà, les étiquettes servies il y
+    // a le plus longtemps sont écartées une à une. La mémoire reste bornée
+    // quand la lecture fait défiler des siècles d'étiquettes différentes, et
+    // les étiquettes de la carte affichée restent gardées.
+    explicit CCacheTextes(std::size_t maxEntrees = 40000, std::size_t maxOctets = 96u << 20);
     ~CCacheTextes();
     CCacheTextes(const CCacheTextes&) = delete;
     CCacheTextes& operator=(const CCacheTextes&) = delete;
@@ -46,7 +48,9 @@ public:
     std::size_t NbEntrees() const;
     // Octets des masques d'étiquettes gardés (sans les mises en page pango).
     std::size_t NbOctetsMasques() const;
-    // Nombre de fois où le cache a été vidé pour rester dans sa borne.
+    // Mémoire estimée des étiquettes gardées (masques et mises en page).
+    std::size_t NbOctets() const;
+    // Nombre d'étiquettes écartées pour rester dans la borne.
     std::size_t NbVidages() const;
     void Vider();
 

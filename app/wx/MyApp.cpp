@@ -1,6 +1,9 @@
 // L'application : langue de la fenêtre, configuration de l'utilisateur,
 // lecteurs d'images, puis la fenêtre principale et le fichier demandé sur la
 // ligne de commande.
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -76,6 +79,21 @@ bool MyApp::OnInit()
     OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
     mesure_fenetre::Noter("fenetre-construite");
     fenetre->Show(true);
+    // Fermer la fenêtre termine le programme aussitôt : la configuration est
+    // écrite, puis le système reprend d'un coup la mémoire des grandes tables
+    // et des mises en page gardées au lieu de les défaire une à une. Les
+    // rapports d'un chargement sont déjà écrits en entier à ce moment. Pendant
+    // une boîte modale (export du film), la fermeture suit le chemin habituel.
+    fenetre->Bind(wxEVT_CLOSE_WINDOW, [fenetre](wxCloseEvent& evenement) {
+        if (!fenetre->IsEnabled()) {
+            evenement.Skip();
+            return;
+        }
+        if (wxConfigBase* config = wxConfigBase::Get(false)) config->Flush();
+        mesure_fenetre::Noter("sortie");
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     // Le fichier se charge une fois la fenêtre montrée et peinte.
     if (!m_fichier.empty()) {
         const wxString fichier = m_fichier;
