@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/menuitem.h>
 #include <wx/tokenzr.h>
+#include <wx/translation.h>
 
 #include "app/logic/FormatsMessages.h"
 
@@ -51,9 +52,10 @@ wxString TraduireLigne(const wxString& ligne)
         if (!nombres) continue;
         const wxString source = wxString::FromUTF8(f.source);
         const long long n = (*nombres)[static_cast<std::size_t>(f.indiceAccord)];
-        const wxString traduit = wxGetTranslation(source, source, static_cast<unsigned>(n < 0 ? -n : n));
         // Sans catalogue, le texte du noyau, chiffres compris.
-        if (traduit == source) return ligne;
+        const wxTranslations* traductions = wxTranslations::Get();
+        if (traductions == nullptr || !traductions->IsLoaded(wxT("kavrel"))) return ligne;
+        const wxString traduit = wxGetTranslation(source, source, static_cast<unsigned>(n < 0 ? -n : n));
         // Chaque %i du texte traduit reçoit, dans l'ordre, son nombre groupé.
         std::string resultat;
         const std::string modele(traduit.utf8_str());
