@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "support/DossierTemporaire.h"
@@ -357,6 +358,12 @@ const CCasOptions CAS_OPTIONS_INVALIDES[] = {
     {"CadenceNulle", 320, 240, 0, 1},
     {"VitesseNulle", 320, 240, 10, 0},
     {"VitessePlusRapideQueLaCadence", 320, 240, 10, 11},
+    // Des millions d'images par événement : refusé, plutôt qu'un film vide
+    // ou des gigaoctets.
+    {"VitesseInfime", 320, 240, 25, 1e-9},
+    {"VitesseSousLeCentieme", 320, 240, 25, 0.009},
+    {"VitesseNonFinie", 320, 240, 25, std::numeric_limits<double>::quiet_NaN()},
+    {"TropGrande", 7682, 240, 25, 1},
 };
 
 class FilmOptionsInvalides : public Film, public ::testing::WithParamInterface<CCasOptions> {};
