@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "records/Encodage.h"
+#include "records/FichierTexte.h"
 #include "records/RaisonSysteme.h"
 
 namespace {
@@ -182,14 +183,9 @@ std::string SurfaceSvg::Document() const
 
 std::string SurfaceSvg::Ecrire(const std::string& chemin) const
 {
-    const std::string debut = "impossible d'\xC3\xA9" "crire le fichier SVG \xC2\xAB " + chemin + " \xC2\xBB : ";
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (f == nullptr) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
-    const std::string doc = Document();
-    const bool ecrit = std::fwrite(doc.data(), 1, doc.size(), f) == doc.size();
-    const int erreurEcriture = errno;
-    const bool ferme = std::fclose(f) == 0;
-    if (!ecrit) return debut + Cp1252VersUtf8(RaisonSysteme(erreurEcriture));
-    if (!ferme) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
-    return {};
+    // Comme tout fichier de Kavrel : écrit à part puis renommé, sans suivre
+    // de lien ni ouvrir de tube ; l'ancienne carte reste entière en cas d'échec.
+    const std::string raison = RemplacerFichier(chemin, Document());
+    if (raison.empty()) return {};
+    return "impossible d'\xC3\xA9" "crire le fichier SVG \xC2\xAB " + chemin + " \xC2\xBB : " + Cp1252VersUtf8(raison);
 }
