@@ -61,8 +61,10 @@ struct CLigneAlphaImage {
     std::uint32_t nomDebut;
     std::uint32_t nomLongueur;
     std::int32_t codeInsee, rang;
+    std::int32_t ancienNom;  // 1 : un nom que la commune ne porte plus, 0 sinon
+    std::int32_t reserve;    // nul : les lignes restent alignées sur 8 octets
 };
-static_assert(sizeof(CLigneAlphaImage) == 16 && std::is_trivially_copyable_v<CLigneAlphaImage>);
+static_assert(sizeof(CLigneAlphaImage) == 24 && std::is_trivially_copyable_v<CLigneAlphaImage>);
 
 // Écriture dans un tampon.
 class CEcrivain {
@@ -270,6 +272,7 @@ public:
         c.m_Nom.assign(m_recueil + l.nomDebut, l.nomLongueur);
         c.m_CodeInsee = l.codeInsee;
         c.m_Rang = l.rang;
+        c.m_AncienNom = l.ancienNom != 0;
     }
 };
 
@@ -374,6 +377,7 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
                                      [](const CCommune& c, CLigneAlphaImage& l) {
                                          l.codeInsee = c.m_CodeInsee;
                                          l.rang = c.m_Rang;
+                                         l.ancienNom = c.m_AncienNom ? 1 : 0;
                                      });
     const CDepartements& d = g.m_departements;
     e.Entier(d.m_NbEntrees);
@@ -386,6 +390,11 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
     e.Entier(g.m_codesPostaux.NbCouples());
     for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) {
         e.Entier(c.codePostal);
+        e.Entier(c.codeInsee);
+    }
+    e.Entier(g.m_anciensCodes.NbCodes());
+    for (const CAnciensCodes::CCorrespondance& c : g.m_anciensCodes.Correspondances()) {
+        e.Entier(c.codeAncien);
         e.Entier(c.codeInsee);
     }
     for (int n = 0; n < NB_CONTOURS; ++n) {
@@ -446,9 +455,10 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
                    ligne.nomLongueur <= LONGUEUR_NOM_MAX && PositionAdmise(ligne.x) && PositionAdmise(ligne.y);
         });
     const auto alpha = LireCommunes<CAlphaImage, CLigneAlphaImage>(
-        l, image, [](const CAlphaImage& source, int i, const CLigneAlphaImage&) {
+        l, image, [](const CAlphaImage& source, int i, const CLigneAlphaImage& ligne) {
             // Noms en ordre d'octets non signés, les homonymes à la suite.
-            return i == 0 || source.Nom(i - 1).compare(source.Nom(i)) <= 0;
+            return (ligne.ancienNom == 0 || ligne.ancienNom == 1) && ligne.reserve == 0 &&
+                   (i == 0 || source.Nom(i - 1).compare(source.Nom(i)) <= 0);
         });
     if (villes == nullptr || alpha == nullptr) return false;
 
@@ -466,6 +476,11 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         c.codePostal = l.Entier();
         c.codeInsee = l.Entier();
     }
+    std::vector<CAnciensCodes::CCorrespondance> anciens(static_cast<std::size_t>(l.Nombre(NB_COMMUNES_MAX)));
+    for (CAnciensCodes::CCorrespondance& c : anciens) {
+        c.codeAncien = l.Entier();
+        c.codeInsee = l.Entier();
+    }
     // Les contours sont vérifiés maintenant et tracés au premier dessin.
     const CLecteur debutContours = l.Copie();
     if (!LireContours(l, nullptr) || !l.Fini()) return false;
@@ -475,6 +490,7 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
     g.m_villesAlpha.m_Communes.Reprendre(alpha);
     g.m_villesAlpha.m_NbCommunes = alpha->NbLignes();
     g.m_codesPostaux.Remplir(std::move(couples));
+    g.m_anciensCodes.Remplir(std::move(anciens));
     g.m_contours.Reprendre([image, debutContours](CContour* contours) {
         CLecteur relu = debutContours;
         LireContours(relu, contours);

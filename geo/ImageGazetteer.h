@@ -22,9 +22,10 @@
 //   communes  par code puis par nom : nombre de lignes, bourrage nul jusqu'à
 //             un multiple de 8 octets depuis le début du fichier, les lignes
 //             de taille fixe (début et longueur du nom dans le recueil, codes,
-//             rang, et pour les communes par code les positions), puis la
-//             taille et les octets du recueil des noms
-//   tables    départements, codes postaux, contours
+//             rang, pour les communes par code les positions, pour les
+//             communes par nom leur genre), puis la taille et les octets du
+//             recueil des noms
+//   tables    départements, codes postaux, anciens codes, contours
 //   fin       somme de contrôle (FNV-1a 64 bits par mots, quatre voies) de tout ce qui précède
 // Chaînes : longueur sur 32 bits puis octets ; entiers sur 32 bits ; réels sur 64.
 //
