@@ -25,6 +25,8 @@ paquets=(
     # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
     # lanceur, lintian.
     dpkg-dev man-db appstream desktop-file-utils lintian
+    # Le générateur de généalogies synthétiques (tests et bancs).
+    python3
 )
 
 for option in "$@"; do

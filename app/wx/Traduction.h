@@ -17,6 +17,10 @@ wxString Tr(const char* texteUtf8);
 // <langue>/LC_MESSAGES/kavrel.mo, dans l'ordre.
 void InstallerTraductions(const std::vector<wxString>& dossiers);
 
+// Vrai quand le catalogue français de Kavrel est chargé : les dates
+// s'écrivent alors en français, avec la précision que le fichier donnait.
+bool CatalogueFrancais();
+
 // Les dossiers du catalogue pour un programme placé dans dossierProgramme :
 // « locale » à côté de lui (arbre de construction), puis
 // « ../share/locale » (installation).
