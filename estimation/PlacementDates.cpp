@@ -53,17 +53,20 @@ const CDate* DateExacte(const CEvenement* e)
     return e != nullptr && e->m_Date.m_Qualite == DATE_LE ? &e->m_Date : nullptr;
 }
 
-// Ce que permet la vie de la personne : un baptême ni avant la naissance ni
-// après le décès ; une sépulture pas avant le décès et dans les quelques jours
-// qui le suivent.
+// Ce que permet la vie de la personne : un baptême pas avant la naissance et
+// dans les quelques jours qui la suivent, jamais après le décès ; une
+// sépulture pas avant le décès et dans les quelques jours qui le suivent.
 CIntervalle IntervalleDeLaPersonne(const CEvenement& e)
 {
     CIntervalle i;
     const CIndividu* p = e.Individu();
     if (p == nullptr) return i;
     if (e.m_Type == EVT_BAPTEME) {
-        if (const CDate* n = DateExacte(p->m_Naissance)) i.min = n->m_Date;
-        if (const CDate* d = DateExacte(p->m_Deces)) i.max = d->m_Date;
+        if (const CDate* n = DateExacte(p->m_Naissance)) {
+            i.min = n->m_Date;
+            i.max = DecalerInstant(n->m_Date, 0, 0, JOURS_BAPTEME_APRES_NAISSANCE);
+        }
+        if (const CDate* d = DateExacte(p->m_Deces); d != nullptr && (!i.max || d->m_Date < *i.max)) i.max = d->m_Date;
     } else if (e.m_Type == EVT_SEPULTURE) {
         if (const CDate* d = DateExacte(p->m_Deces)) {
             i.min = d->m_Date;

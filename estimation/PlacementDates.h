@@ -9,7 +9,8 @@
 struct CGenealogie;
 class CEvenement;
 
-// Une sépulture suit le décès de quelques jours.
+// Un baptême suit la naissance, une sépulture le décès, de quelques jours.
+constexpr int JOURS_BAPTEME_APRES_NAISSANCE = 3;
 constexpr int JOURS_SEPULTURE_APRES_DECES = 3;
 
 // Place l'événement s'il le faut ; rend vrai s'il a été placé. Une date
