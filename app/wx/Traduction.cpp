@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 wxString Tr(const char* texteUtf8)
 {
@@ -31,6 +32,13 @@ bool CatalogueFrancais()
     wxTranslations* traductions = wxTranslations::Get();
     return traductions != nullptr && traductions->IsLoaded("kavrel") &&
            traductions->GetBestTranslation("kavrel", wxLANGUAGE_ENGLISH_US).StartsWith("fr");
+}
+
+bool AdopterLocaleEnvironnement()
+{
+    // Les fichiers lus et écrits n'en dépendent pas : le noyau lit et écrit
+    // ses nombres et ses dates sans passer par la locale.
+    return wxUILocale::UseDefault();
 }
 
 std::vector<wxString> DossiersTraductions(const wxString& dossierProgramme)
