@@ -77,7 +77,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
-    Layout();
+    PreparerVue();
 #ifdef __WXGTK__
     // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
     // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
@@ -242,6 +242,8 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     const bool charge = resultat.issue == IssueChargement::Termine;
     if (charge) {
         m_sliderAnnee->SetRange(resultat.anneeMin, resultat.anneeMax);
+        // La nouvelle famille à l'écran, quelle que soit la vue précédente.
+        Cadrer(CadragePrevu::Famille);
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
         m_historique.AddFileToHistory(chemin);
@@ -340,14 +342,6 @@ void OrvanelMainFrame::OnRechercher(wxCommandEvent&)
     }
     const int personne = ChoisirPersonne();
     if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();
-}
-
-void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)
-{
-    // La vue du démarrage.
-    m_zoom = 0.5;
-    m_decalageX = m_decalageY = 0;
-    DessinerCarte();
 }
 
 void OrvanelMainFrame::OnCarteLisible(wxCommandEvent& event)
@@ -546,6 +540,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
+    AppliquerCadragePrevu();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
