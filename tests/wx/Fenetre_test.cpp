@@ -649,7 +649,18 @@ TEST_F(Fenetre, LaCarteRemplitLePanneauATouteTailleDeFenetre)
         f->fichierChoisi = fichier;
         Menu(*f, "File", "Load");
         Traiter();
-        EXPECT_EQ(VueDe(*f), VueFamille(*f, panneau.x, panneau.y));
+        // (Les champs remplis peuvent changer la disposition, et le panneau
+        // sa taille : la vue l'a suivi.) Toutes les communes de la famille
+        // sont dans le panneau, plus grandes que dans toute la France.
+        const wxSize apres = f->m_panelCarte->GetClientSize();
+        const CBoiteCarte famille = BoiteFamille(*f);
+        ASSERT_FALSE(famille.vide);
+        const CVueCarte v = VueDe(*f);
+        EXPECT_GE(v.PixelX(famille.xmin), 0);
+        EXPECT_LE(v.PixelX(famille.xmax), apres.x);
+        EXPECT_GE(v.PixelY(famille.ymin), 0);
+        EXPECT_LE(v.PixelY(famille.ymax), apres.y);
+        EXPECT_GT(v.zoom, VueFrance(*f, apres.x, apres.y).zoom);
         EXPECT_GE(PartDeLaFrance(*f), 0.85);
     }
     // Jamais plus petite que ce qu'il faut pour que rien ne soit coupé.
