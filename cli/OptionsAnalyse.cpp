@@ -1,10 +1,12 @@
 #include "cli/OptionsAnalyse.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/logic/BornesVue.h"
+#include "film/BornesFilm.h"
 
 const char* const TEXTE_AIDE =
     "Usage : kavrel-analyse [OPTIONS] FICHIER.ged\n"
@@ -29,9 +31,9 @@ const char* const TEXTE_AIDE =
     "  --film FICHIER           écrit le film en vidéo : .mp4 (H.264) ou .webm (VP9)\n"
     "  --du AAAA-MM-JJ          avec --film : premier jour des événements montrés\n"
     "  --au AAAA-MM-JJ          avec --film : dernier jour des événements montrés\n"
-    "  --vitesse N              avec --film : événements par seconde (1)\n"
+    "  --vitesse N              avec --film : événements par seconde, de 0.01 à 100 (1)\n"
     "  --taille LxH             avec --film ou --png : taille de l'image (1280x720)\n"
-    "  --images-par-seconde N   avec --film : cadence de la vidéo (25)\n"
+    "  --images-par-seconde N   avec --film : cadence de la vidéo, de 1 à 120 (25)\n"
     "  --familles, --enfants, --isoles, --departements\n"
     "                           avec --svg, --png ou --film : coche la case\n"
     "  --lisible                avec --svg, --png ou --film : carte lisible (étiquettes\n"
@@ -137,8 +139,8 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             if (!valeur(options.film)) return false;
         } else if (arg == "--vitesse") {
             if (!valeur(v)) return false;
-            if (!LireReel(v, options.vitesse) || !(options.vitesse > 0) || options.vitesse > 1000) {
-                erreur = "vitesse invalide : « " + v + " » (un nombre d'événements par seconde, positif)";
+            if (!LireReel(v, options.vitesse) || !VitesseFilmPermise(options.vitesse)) {
+                erreur = TexteVitesseFilmInvalide(v);
                 return false;
             }
         } else if (arg == "--taille") {
@@ -152,9 +154,11 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             options.hauteur = h;
         } else if (arg == "--images-par-seconde") {
             if (!valeur(v)) return false;
+            // Bornes et entier vérifiés sur le réel, avant toute conversion.
             double ips = 0;
-            if (!LireReel(v, ips) || ips != static_cast<int>(ips) || ips < 1 || ips > 120) {
-                erreur = "nombre d'images par seconde invalide : « " + v + " » (un entier de 1 à 120)";
+            if (!LireReel(v, ips) || !(ips >= IMAGES_PAR_SECONDE_MIN && ips <= IMAGES_PAR_SECONDE_MAX) ||
+                ips != std::floor(ips)) {
+                erreur = TexteImagesParSecondeInvalide(v);
                 return false;
             }
             options.imagesParSeconde = static_cast<int>(ips);
@@ -236,6 +240,21 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
             erreur = "l'option --taille demande --film ou --png";
             return false;
         }
+    }
+    if (!options.film.empty() && options.largeur && !TailleFilmPermise(*options.largeur, *options.hauteur)) {
+        erreur = TexteTailleFilmInvalide(std::to_string(*options.largeur) + "x" + std::to_string(*options.hauteur));
+        return false;
+    }
+    if (!options.film.empty() && options.imagesParSeconde / options.vitesse > IMAGES_PAR_EVENEMENT_MAX) {
+        erreur = "vitesse invalide : plus de " + std::to_string(IMAGES_PAR_EVENEMENT_MAX) +
+                 " images par \xC3\xA9v\xC3\xA9nement";
+        return false;
+    }
+    if (!options.film.empty() && options.imagesParSeconde / options.vitesse < 1) {
+        erreur = "vitesse invalide : au plus " + std::to_string(options.imagesParSeconde) +
+                 " \xC3\xA9v\xC3\xA9nements par seconde \xC3\xA0 " + std::to_string(options.imagesParSeconde) +
+                 " images par seconde";
+        return false;
     }
     if (options.du && options.au && *options.au < *options.du) {
         erreur = "période vide : --au précède --du";

@@ -21,14 +21,24 @@ namespace {
 constexpr int LARGEUR_SVG = 1270;
 constexpr int HAUTEUR_SVG = 870;
 
-// Surface qui ne dessine rien : sans --svg, seuls les comptes servent.
+// Surface qui ne dessine rien : sans --svg, seuls les comptes servent. Avec
+// --png, elle a la taille de l'image, pour que les communes écrites soient
+// celles de l'image.
 class SurfaceMuette : public SurfaceDessin {
 public:
+    SurfaceMuette() = default;
+    SurfaceMuette(int largeur, int hauteur) : m_largeur(largeur), m_hauteur(hauteur) {}
+    int Largeur() const override { return m_largeur; }
+    int Hauteur() const override { return m_hauteur; }
     void Effacer() override {}
     void Polygone(const PointCarte*, int, double, int, int, Couleur) override {}
     void Texte(const std::string&, int, int, Couleur, int) override {}
     void Ligne(int, int, int, int, Couleur, int) override {}
     void Repere(int, int) override {}
+
+private:
+    int m_largeur = 1 << 30;  // sans limite, comme toute surface par défaut
+    int m_hauteur = 1 << 30;
 };
 
 void Imprimer(std::FILE* sortie, const std::string& cp1252)
@@ -88,7 +98,10 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
     int population = 0;
     std::string erreurImage;
     const std::string repere = CheminRepere(options);
-    if (options.svg.empty()) {
+    if (options.svg.empty() && !options.png.empty()) {
+        SurfaceMuette muette(options.largeur.value_or(LARGEUR_SVG), options.hauteur.value_or(HAUTEUR_SVG));
+        population = DessinerCarte(session, muette, cases);
+    } else if (options.svg.empty()) {
         SurfaceMuette muette;
         population = DessinerCarte(session, muette, cases);
     } else {

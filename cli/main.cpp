@@ -14,6 +14,7 @@
 #include "geo/CCommune.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
+#include "records/SignauxProvisoires.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
 
 int main(int argc, char** argv)
 {
+    // Interrompu (Ctrl+C, fin de session), le programme ne laisse aucun
+    // fichier provisoire derrière lui.
+    RetirerProvisoiresSurSignal();
     COptionsAnalyse options;
     std::string erreur;
     if (!LireOptions(argc, argv, options, erreur)) {

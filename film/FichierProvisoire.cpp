@@ -1,14 +1,9 @@
 #include "film/FichierProvisoire.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "records/Encodage.h"
+#include "records/FichierAtomique.h"
 #include "records/RaisonSysteme.h"
 
 namespace {
@@ -19,6 +14,12 @@ std::string DossierDe(const std::string& chemin)
     return dossier.empty() ? std::string(".") : dossier.string();
 }
 
+std::string TexteFichierImpossible(const std::string& destination, const std::string& raison)
+{
+    return "impossible d'\xC3\xA9" "crire le fichier \xC2\xAB " + destination + " \xC2\xBB : " +
+           Cp1252VersUtf8(raison);
+}
+
 }  // namespace
 
 std::string TexteDossierInterdit(const std::string& destination, int numeroErreur)
@@ -27,41 +28,35 @@ std::string TexteDossierInterdit(const std::string& destination, int numeroErreu
            Cp1252VersUtf8(RaisonSysteme(numeroErreur));
 }
 
-CFichierProvisoire::CFichierProvisoire(const std::string& destination) : m_destination(destination)
+CFichierProvisoire::CFichierProvisoire(const std::string& destination)
+    : m_destination(destination), m_fichier(std::make_unique<CFichierAtomique>(destination))
 {
-    // Nom caché, unique, dans le même dossier : le renommage final reste sur
-    // le même système de fichiers, donc d'un seul coup.
-    const std::filesystem::path cible(destination);
-    std::string modele = (cible.parent_path() / ("." + cible.filename().string() + ".partiel-XXXXXX")).string();
-    const int fd = ::mkstemp(modele.data());
-    if (fd < 0) {
-        m_erreur = TexteDossierInterdit(destination, errno);
-        return;
-    }
-    ::close(fd);
-    m_provisoire = modele;
+    // La destination est vérifiée ici, avant le long travail de l'export : un
+    // dossier ou un tube à ce nom, un dossier interdit en écriture.
+    const std::string& raison = m_fichier->Raison();
+    if (raison.empty()) return;
+    m_erreur = m_fichier->DossierEnCause()
+                   ? "impossible d'\xC3\xA9" "crire dans le dossier \xC2\xAB " + DossierDe(destination) +
+                         " \xC2\xBB : " + Cp1252VersUtf8(raison)
+                   : TexteFichierImpossible(destination, raison);
 }
 
-CFichierProvisoire::~CFichierProvisoire()
+CFichierProvisoire::~CFichierProvisoire() = default;
+
+const std::string& CFichierProvisoire::Chemin() const
 {
-    if (!m_valide && !m_provisoire.empty()) std::remove(m_provisoire.c_str());
+    return m_fichier->Chemin();
+}
+
+int CFichierProvisoire::Descripteur() const
+{
+    return m_fichier->Descripteur();
 }
 
 std::string CFichierProvisoire::Valider()
 {
-    if (m_provisoire.empty()) return m_erreur;
-    // Les droits d'un fichier ordinaire créé par l'utilisateur (mkstemp n'en
-    // donne qu'à lui seul).
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    ::chmod(m_provisoire.c_str(), 0666 & ~masque);
-    if (std::rename(m_provisoire.c_str(), m_destination.c_str()) != 0) {
-        const int numero = errno;
-        std::remove(m_provisoire.c_str());
-        m_provisoire.clear();
-        return "impossible d'\xC3\xA9" "crire le fichier \xC2\xAB " + m_destination + " \xC2\xBB : " +
-               Cp1252VersUtf8(RaisonSysteme(numero));
-    }
-    m_valide = true;
-    return {};
+    if (!m_erreur.empty()) return m_erreur;
+    const std::string raison = m_fichier->Valider();
+    if (raison.empty()) return {};
+    return TexteFichierImpossible(m_destination, raison);
 }

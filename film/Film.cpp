@@ -7,6 +7,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Lecture.h"
 #include "film/BandeauFilm.h"
+#include "film/BornesFilm.h"
 #include "film/EncodeurVideo.h"
 #include "film/SurfaceImage.h"
 
@@ -96,16 +97,22 @@ std::int64_t PremiereImage(int k, double vitesse, int imagesParSeconde)
 std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& o)
 {
     if (!FormatVideoDe(chemin)) return TexteExtensionInconnue(chemin);
-    if (o.largeur < 16 || o.hauteur < 16 || o.largeur > 7680 || o.hauteur > 4320 || o.largeur % 2 != 0 ||
-        o.hauteur % 2 != 0)
-        return "taille du film invalide : " + std::to_string(o.largeur) + "x" + std::to_string(o.hauteur) +
-               " (largeur et hauteur paires, de 16x16 \xC3\xA0 7680x4320)";
-    if (o.imagesParSeconde < 1 || o.imagesParSeconde > 120)
-        return "nombre d'images par seconde invalide : " + std::to_string(o.imagesParSeconde) + " (de 1 \xC3\xA0 120)";
-    if (!(o.vitesse > 0) || o.vitesse > o.imagesParSeconde)
+    if (!TailleFilmPermise(o.largeur, o.hauteur))
+        return TexteTailleFilmInvalide(std::to_string(o.largeur) + "x" + std::to_string(o.hauteur));
+    if (o.imagesParSeconde < IMAGES_PAR_SECONDE_MIN || o.imagesParSeconde > IMAGES_PAR_SECONDE_MAX)
+        return TexteImagesParSecondeInvalide(std::to_string(o.imagesParSeconde));
+    if (!VitesseFilmPermise(o.vitesse)) return TexteVitesseFilmInvalide(TexteNombre(o.vitesse));
+    // Chaque événement reste au moins une image à l'écran, et au plus un
+    // nombre raisonnable d'images.
+    const double imagesParEvenement = o.imagesParSeconde / o.vitesse;
+    if (imagesParEvenement < 1)
         return "vitesse invalide : chaque \xC3\xA9v\xC3\xA9nement doit rester au moins une image \xC3\xA0 "
-               "l'\xC3\xA9" "cran (de plus de 0 \xC3\xA0 " +
-               std::to_string(o.imagesParSeconde) + " \xC3\xA9v\xC3\xA9nements par seconde)";
+               "l'\xC3\xA9" "cran (au plus " +
+               std::to_string(o.imagesParSeconde) + " \xC3\xA9v\xC3\xA9nements par seconde \xC3\xA0 " +
+               std::to_string(o.imagesParSeconde) + " images par seconde)";
+    if (imagesParEvenement > static_cast<double>(IMAGES_PAR_EVENEMENT_MAX))
+        return "vitesse invalide : plus de " + std::to_string(IMAGES_PAR_EVENEMENT_MAX) +
+               " images par \xC3\xA9v\xC3\xA9nement";
     if (!(o.zoom > 0) || !std::isfinite(o.zoom) || !std::isfinite(o.decalageX) || !std::isfinite(o.decalageY))
         return "vue de la carte invalide";
     return {};
@@ -172,6 +179,7 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
         for (std::int64_t fait = 0; fait < nb;) {
             const CVueCarte vue = camera ? camera->Image(k) : vueFixe;
             DessinerImageFilm(session, surface, positions[k], options, vue);
+            // Borné par la vérification des options : au plus IMAGES_PAR_EVENEMENT_MAX.
             const std::int64_t repetees = !camera || camera->AuRepos() ? nb - fait : 1;
             resultat.erreur = encodeur.Ajouter(surface.Pixels(), surface.Pas(), static_cast<int>(repetees));
             if (!resultat.erreur.empty()) return resultat;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -291,13 +293,25 @@ std::string SurfaceImage::EcrirePng(const std::string& chemin)
     CFichierProvisoire provisoire(chemin);
     if (!provisoire.Erreur().empty()) return provisoire.Erreur();
     const std::string debut = "impossible d'\xC3\xA9" "crire l'image \xC2\xAB " + chemin + " \xC2\xBB : ";
-    std::FILE* f = std::fopen(provisoire.Chemin().c_str(), "wb");
-    if (f == nullptr) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
+    if (cairo_surface_status(m_d->image) != CAIRO_STATUS_SUCCESS)
+        return debut + Cp1252VersUtf8(RaisonSysteme(ENOMEM));
+    // Le fichier provisoire déjà ouvert : jamais rouvert par son nom.
+    const int fd = ::dup(provisoire.Descripteur());
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (f == nullptr) {
+        const int erreur = errno;
+        if (fd >= 0) ::close(fd);
+        return debut + Cp1252VersUtf8(RaisonSysteme(erreur));
+    }
     cairo_surface_flush(m_d->image);
+    errno = 0;
     const cairo_status_t etat = cairo_surface_write_to_png_stream(m_d->image, EcrireDansFichier, f);
     const int erreurEcriture = errno;
     const bool ferme = std::fclose(f) == 0;
-    if (etat != CAIRO_STATUS_SUCCESS) return debut + Cp1252VersUtf8(RaisonSysteme(erreurEcriture));
+    if (etat == CAIRO_STATUS_NO_MEMORY) return debut + Cp1252VersUtf8(RaisonSysteme(ENOMEM));
+    if (etat != CAIRO_STATUS_SUCCESS)
+        return debut + (erreurEcriture != 0 ? Cp1252VersUtf8(RaisonSysteme(erreurEcriture))
+                                            : std::string(cairo_status_to_string(etat)));
     if (!ferme) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
     return provisoire.Valider();
 }

@@ -7,6 +7,7 @@
 
 #include "geo/Gazetteer.h"
 #include "geo/ImageGazetteer.h"
+#include "records/FichierAtomique.h"
 #include "records/FichierTexte.h"
 
 namespace {
@@ -51,6 +52,8 @@ std::vector<std::string> CGazetteer::ChargerAvecImage(const std::string& dossier
 {
     m_depuisImage = false;
     if (dossierImages.empty() || dossier.empty()) return Charger(dossier);
+    // Les fichiers provisoires qu'un arrêt brutal aurait laissés dans le cache.
+    RetirerProvisoiresAnciens(dossierImages);
     std::error_code erreur;
     const std::string absolu = std::filesystem::absolute(dossier, erreur).lexically_normal().string();
     if (erreur) return Charger(dossier);

@@ -26,6 +26,9 @@ constexpr RaisonFrancaise kRaisons[] = {
     {EIO, "Erreur d'entr\xE9" "e-sortie"},
     {ENAMETOOLONG, "Nom de fichier trop long"},
     {ELOOP, "Trop de liens symboliques \xE0 suivre"},
+    {ENOMEM, "M\xE9moire insuffisante"},
+    {EFBIG, "Fichier trop grand"},
+    {EDQUOT, "Quota de disque d\xE9pass\xE9"},
 };
 
 // Locale de l'utilisateur prise dans l'environnement, indépendante de celle du
@@ -71,6 +74,9 @@ std::string VersCp1252(std::string_view texte, const char* jeu)
 
 std::string RaisonSysteme(int numeroErreur)
 {
+    // Aucun numéro : un échec dont le système n'a pas dit la raison (jamais
+    // « Success » au bout d'un message d'erreur).
+    if (numeroErreur == 0) return "raison inconnue";
     for (const RaisonFrancaise& r : kRaisons)
         if (r.numero == numeroErreur) return r.texte;
     const locale_t locale = LocaleUtilisateur();

@@ -555,6 +555,14 @@ bool ReplierCommuneSurvolee(CSessionKavrel& session)
     return false;
 }
 
+bool CommuneSurvolee(const CSessionKavrel& session)
+{
+    const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (const int i : session.m_communesSurCarte)
+        if (i >= 0 && i < n && session.m_villes.m_Communes[i].m_Survol) return true;
+    return false;
+}
+
 bool ToucheCarte(CSessionKavrel& session, int codeTouche)
 {
     if (codeTouche == 32) return ReplierCommuneSurvolee(session);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "records/Tronquer.h"
@@ -12,14 +13,33 @@ namespace {
 
 constexpr int ECART = 3;       // pixels entre le point de la commune et son étiquette
 constexpr int TAILLE_CASE = 64;  // pixels : côté des cases de la grille des places prises
+// Au plus tant de cases par côté : sur une très grande surface (une surface
+// qui ne dessine rien se dit sans limite), les cases s'agrandissent au lieu de
+// se multiplier, et la grille garde une taille bornée.
+constexpr int CASES_PAR_COTE_MAX = 256;
+
+// Côté des cases pour une étendue de la surface.
+int CoteCase(int etendue)
+{
+    const int cote = etendue / CASES_PAR_COTE_MAX + 1;
+    return std::max(TAILLE_CASE, cote);
+}
+
+int NombreCases(int etendue, int cote)
+{
+    if (etendue <= 0) return 1;
+    return std::clamp(etendue / cote + 1, 1, CASES_PAR_COTE_MAX + 1);
+}
 
 // Les rectangles déjà posés, rangés dans une grille de cases : une place
 // libre se vérifie contre les seuls rectangles des cases qu'elle couvre.
 class COccupation {
 public:
     COccupation(int largeur, int hauteur)
-        : m_colonnes(std::max(1, (largeur + TAILLE_CASE - 1) / TAILLE_CASE)),
-          m_lignes(std::max(1, (hauteur + TAILLE_CASE - 1) / TAILLE_CASE)),
+        : m_coteX(CoteCase(largeur)),
+          m_coteY(CoteCase(hauteur)),
+          m_colonnes(NombreCases(largeur, m_coteX)),
+          m_lignes(NombreCases(hauteur, m_coteY)),
           m_cases(static_cast<std::size_t>(m_colonnes) * m_lignes)
     {
     }
@@ -48,12 +68,18 @@ public:
 private:
     void Cases(const CRectangle& r, int& c0, int& c1, int& l0, int& l1) const
     {
-        c0 = std::clamp(r.x / TAILLE_CASE, 0, m_colonnes - 1);
-        c1 = std::clamp((r.x + r.largeur - 1) / TAILLE_CASE, 0, m_colonnes - 1);
-        l0 = std::clamp(r.y / TAILLE_CASE, 0, m_lignes - 1);
-        l1 = std::clamp((r.y + r.hauteur - 1) / TAILLE_CASE, 0, m_lignes - 1);
+        // En 64 bits : un rectangle posé au bord d'une surface immense ne
+        // déborde pas.
+        const auto indice = [](std::int64_t v, int cote, int nombre) {
+            return static_cast<int>(std::clamp<std::int64_t>(v / cote, 0, nombre - 1));
+        };
+        c0 = indice(r.x, m_coteX, m_colonnes);
+        c1 = indice(static_cast<std::int64_t>(r.x) + r.largeur - 1, m_coteX, m_colonnes);
+        l0 = indice(r.y, m_coteY, m_lignes);
+        l1 = indice(static_cast<std::int64_t>(r.y) + r.hauteur - 1, m_coteY, m_lignes);
     }
 
+    int m_coteX, m_coteY;
     int m_colonnes, m_lignes;
     std::vector<std::vector<int>> m_cases;
     std::vector<CRectangle> m_rectangles;
@@ -61,7 +87,8 @@ private:
 
 bool DansLaSurface(const CRectangle& r, int largeur, int hauteur)
 {
-    return r.x >= 0 && r.y >= 0 && r.x + r.largeur <= largeur && r.y + r.hauteur <= hauteur;
+    return r.x >= 0 && r.y >= 0 && static_cast<std::int64_t>(r.x) + r.largeur <= largeur &&
+           static_cast<std::int64_t>(r.y) + r.hauteur <= hauteur;
 }
 
 // La première position candidate libre et dans la surface, ou faux.

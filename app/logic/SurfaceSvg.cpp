@@ -1,12 +1,15 @@
 // Surface de dessin SVG : la carte écrite dans un fichier SVG 1.1 autonome.
 #include "app/logic/SurfaceSvg.h"
 
+#include <charconv>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "records/Encodage.h"
+#include "records/FichierTexte.h"
 #include "records/RaisonSysteme.h"
 
 namespace {
@@ -14,12 +17,13 @@ namespace {
 constexpr double PIXELS_PAR_POINT = 96.0 / 72.0;
 constexpr double JAMBAGE_HAUT = 0.93;  // ligne de base sous le haut du texte, en tailles de police
 
-// Nombre court : entier si possible, sinon deux décimales sans zéros finaux.
+// Nombre court : entier si possible, sinon deux décimales sans zéros finaux,
+// toujours avec un point décimal quelle que soit la langue de l'utilisateur.
 std::string Nombre(double v)
 {
     char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%.2f", v);
-    std::string s = tampon;
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2).ptr;
+    std::string s(tampon, fin);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
@@ -179,14 +183,9 @@ std::string SurfaceSvg::Document() const
 
 std::string SurfaceSvg::Ecrire(const std::string& chemin) const
 {
-    const std::string debut = "impossible d'\xC3\xA9" "crire le fichier SVG \xC2\xAB " + chemin + " \xC2\xBB : ";
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (f == nullptr) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
-    const std::string doc = Document();
-    const bool ecrit = std::fwrite(doc.data(), 1, doc.size(), f) == doc.size();
-    const int erreurEcriture = errno;
-    const bool ferme = std::fclose(f) == 0;
-    if (!ecrit) return debut + Cp1252VersUtf8(RaisonSysteme(erreurEcriture));
-    if (!ferme) return debut + Cp1252VersUtf8(RaisonSysteme(errno));
-    return {};
+    // Comme tout fichier de Kavrel : écrit à part puis renommé, sans suivre
+    // de lien ni ouvrir de tube ; l'ancienne carte reste entière en cas d'échec.
+    const std::string raison = RemplacerFichier(chemin, Document());
+    if (raison.empty()) return {};
+    return "impossible d'\xC3\xA9" "crire le fichier SVG \xC2\xAB " + chemin + " \xC2\xBB : " + Cp1252VersUtf8(raison);
 }

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "app/logic/VitesseLecture.h"
+#include "film/BornesFilm.h"
 #include "film/Film.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct CChoixTaille {
     const char* texte;
 };
 
-const CChoixTaille TAILLES[] = {
+constexpr CChoixTaille TAILLES[] = {
     {640, 360, "640 × 360"},
     {1280, 720, "1280 × 720 (HD)"},
     {1920, 1080, "1920 × 1080 (Full HD)"},
@@ -43,6 +44,18 @@ const CChoixCadrage CADRAGES[] = {
     {CadrageFilm::France, "Toute la France"},
     {CadrageFilm::Vue, "La vue de la fenêtre"},
 };
+
+// Le dialogue n'offre que des choix que l'export accepte : les mêmes bornes
+// que la commande.
+constexpr bool ChoixDansLesBornes()
+{
+    for (const CChoixTaille& t : TAILLES)
+        if (!TailleFilmPermise(t.largeur, t.hauteur)) return false;
+    for (const double v : VITESSES_LECTURE)
+        if (!VitesseFilmPermise(v)) return false;
+    return true;
+}
+static_assert(ChoixDansLesBornes());
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
 #include "geo/DossierDonnees.h"
+#include "records/SignauxProvisoires.h"
 
 class MyApp : public wxApp {
 public:
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
 {
     // --version et --help répondent avant l'ouverture de l'écran.
     if (const auto statut = TraiterOptionsSansFenetre(argc, argv, stdout)) return *statut;
+    // Interrompue pendant un export ou une écriture, la fenêtre ne laisse
+    // aucun fichier provisoire derrière elle.
+    RetirerProvisoiresSurSignal();
     return wxEntry(argc, argv);
 }
 
@@ -68,6 +72,7 @@ bool MyApp::OnInit()
     mesure_fenetre::Noter("debut");
     // La langue d'abord : l'aide de la ligne de commande est déjà traduite.
     SetAppName(wxT("kavrel"));
+    AdopterLocaleEnvironnement();
     InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
     wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, FichierConfiguration(), wxEmptyString,
                                        wxCONFIG_USE_LOCAL_FILE));

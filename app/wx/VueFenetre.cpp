@@ -4,6 +4,7 @@
 // après chaque chargement ; un changement de taille garde le centre.
 #include <algorithm>
 
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
@@ -44,6 +45,12 @@ void OrvanelMainFrame::PreparerVue()
         minimum.x = std::max(minimum.x, taille.x);
         minimum.y += taille.y;
     }
+    // Jamais plus grande que l'écran : la fenêtre doit pouvoir s'y poser.
+    const int ecran = wxDisplay::GetFromWindow(this);
+    const wxRect zone = wxDisplay(ecran == wxNOT_FOUND ? 0u : static_cast<unsigned>(ecran)).GetClientArea();
+    const wxSize bords = GetSize() - GetClientSize();
+    minimum.x = std::min(minimum.x, zone.GetWidth() - bords.x);
+    minimum.y = std::min(minimum.y, zone.GetHeight() - bords.y);
     SetMinClientSize(minimum);
     m_cadragePrevu = CadragePrevu::France;
 }

@@ -171,6 +171,51 @@ TEST(OptionsAnalyse, ZoomEtDecalageBornes)
     }
 }
 
+// Options du film hors de leurs bornes : refusées à la lecture, avant toute
+// conversion en entier (vitesse de 0,01 à 100, cadence de 1 à 120, taille de
+// 16x16 à 7680x4320, au moins une image par événement).
+TEST(OptionsAnalyse, OptionsDuFilmBornees)
+{
+    struct Cas {
+        std::vector<const char*> args;
+        bool ok;
+        const char* mot;  // dans le message d'un refus
+    };
+    const Cas cas[] = {
+        {{"--vitesse", "0.01"}, true, ""},
+        {{"--vitesse", "25"}, true, ""},
+        {{"--vitesse", "1e-9"}, false, "vitesse"},
+        {{"--vitesse", "1.1e-8"}, false, "vitesse"},
+        {{"--vitesse", "1e-300"}, false, "vitesse"},
+        {{"--vitesse", "1e-6"}, false, "vitesse"},
+        {{"--vitesse", "0.009"}, false, "vitesse"},
+        {{"--vitesse", "nan"}, false, "vitesse"},
+        {{"--vitesse", "inf"}, false, "vitesse"},
+        {{"--vitesse", "101"}, false, "vitesse"},
+        {{"--vitesse", "50"}, false, "vitesse"},  // plus d'événements que d'images par seconde
+        {{"--images-par-seconde", "120"}, true, ""},
+        {{"--images-par-seconde", "1e10"}, false, "images par seconde"},
+        {{"--images-par-seconde", "nan"}, false, "images par seconde"},
+        {{"--images-par-seconde", "-1e300"}, false, "images par seconde"},
+        {{"--taille", "16x16"}, true, ""},
+        {{"--taille", "7680x4320"}, true, ""},
+        {{"--taille", "7682x720"}, false, "taille"},
+        {{"--taille", "640x4322"}, false, "taille"},
+        {{"--taille", "14x720"}, false, "taille"},
+        {{"--taille", "641x360"}, false, "taille"},
+        {{"--taille", "99999999999x720"}, false, "taille"},
+    };
+    for (const Cas& c : cas) {
+        std::vector<const char*> args = {"--film", "f.mp4"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back("f.ged");
+        const Lecture l = Lire(args);
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        EXPECT_EQ(l.ok, c.ok) << l.erreur;
+        if (!c.ok) EXPECT_NE(l.erreur.find(c.mot), std::string::npos) << l.erreur;
+    }
+}
+
 TEST(OptionsAnalyse, AideSansFichier)
 {
     const Lecture l = Lire({"--help"});

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "support/DossierTemporaire.h"
@@ -293,21 +294,38 @@ const CCasEchec CAS_ECHEC[] = {
     // Le « dossier » est un fichier ordinaire : rien ne peut s'y créer, même pour root.
     {"DossierEstUnFichier", "ordinaire.txt/film.mp4", "", "", "impossible d'\xC3\xA9" "crire dans le dossier"},
     {"PeriodeSansEvenement", "film.mp4", "1500-01-01", "1501-01-01", "aucun \xC3\xA9v\xC3\xA9nement"},
+    // Un dossier porte le nom du film : refusé avant le premier événement.
+    {"DestinationEstUnDossier", "dossier.mp4", "", "", "impossible d'\xC3\xA9" "crire le fichier \xC2\xAB "},
 };
 
 class FilmEchec : public Film, public ::testing::WithParamInterface<CCasEchec> {};
+
+// Compte les événements encodés.
+class SuiviCompteur : public SuiviFilm {
+public:
+    int appels = 0;
+    bool Avancer(int, int) override
+    {
+        ++appels;
+        return true;
+    }
+};
 
 TEST_P(FilmEchec, UnMessageEtAucunFichier)
 {
     const CCasEchec& cas = GetParam();
     std::ofstream(sortie / "ordinaire.txt") << "x";
+    fs::create_directory(sortie / "dossier.mp4");
     COptionsFilm o = Options();
     if (*cas.du) o.du = Jour(cas.du);
     if (*cas.au) o.au = Jour(cas.au);
     const int position = session->m_evenementCourant;
-    const CResultatFilm r = ExporterFilm(*session, (sortie / cas.fichier).string(), o);
+    SuiviCompteur suivi;
+    const CResultatFilm r = ExporterFilm(*session, (sortie / cas.fichier).string(), o, &suivi);
     EXPECT_EQ(r.erreur.rfind(cas.debutMessage, 0), 0u) << r.erreur;
-    EXPECT_EQ(Contenu(sortie), std::vector<std::string>{"ordinaire.txt"});
+    // L'erreur est trouvée avant le long travail de l'encodage.
+    EXPECT_EQ(suivi.appels, 0);
+    EXPECT_EQ(Contenu(sortie), (std::vector<std::string>{"dossier.mp4", "ordinaire.txt"}));
     EXPECT_EQ(session->m_evenementCourant, position);
 }
 
@@ -340,6 +358,26 @@ TEST_F(Film, UnExportAnnuleNeLaisseRien)
     std::string texte;
     std::getline(f, texte);
     EXPECT_EQ(texte, "ancien film");
+}
+
+// Un film ou une image qui remplace un fichier existant lui garde ses droits
+// (ici réservés à l'utilisateur) ; un nom de 250 octets, permis, s'écrit.
+TEST_F(Film, LeFichierRemplaceGardeSesDroitsEtUnNomLongSEcrit)
+{
+    const fs::path film = sortie / (std::string(246, 'f') + ".mp4");
+    const fs::path image = sortie / "carte.png";
+    for (const fs::path& chemin : {film, image}) {
+        std::ofstream(chemin) << "ancien";
+        fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ASSERT_EQ(ExporterFilm(*session, film.string(), Options()).erreur, "");
+    ASSERT_EQ(ExporterImageFilm(*session, image.string(), 0, Options()), "");
+    for (const fs::path& chemin : {film, image}) {
+        EXPECT_GT(fs::file_size(chemin), 100u) << chemin.filename();
+        EXPECT_EQ(fs::status(chemin).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << chemin.filename();
+    }
+    EXPECT_EQ(Contenu(sortie).size(), 2u);
 }
 
 // Après l'export, la session montre ce qu'elle montrait : position, date,
@@ -380,6 +418,12 @@ const CCasOptions CAS_OPTIONS_INVALIDES[] = {
     {"CadenceNulle", 320, 240, 0, 1},
     {"VitesseNulle", 320, 240, 10, 0},
     {"VitessePlusRapideQueLaCadence", 320, 240, 10, 11},
+    // Des millions d'images par événement : refusé, plutôt qu'un film vide
+    // ou des gigaoctets.
+    {"VitesseInfime", 320, 240, 25, 1e-9},
+    {"VitesseSousLeCentieme", 320, 240, 25, 0.009},
+    {"VitesseNonFinie", 320, 240, 25, std::numeric_limits<double>::quiet_NaN()},
+    {"TropGrande", 7682, 240, 25, 1},
 };
 
 class FilmOptionsInvalides : public Film, public ::testing::WithParamInterface<CCasOptions> {};

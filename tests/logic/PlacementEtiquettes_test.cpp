@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PlacementScene,
                                            CScene{"region_dense", 400, 1600, 900, 300, 3, 2},
                                            CScene{"tres_dense", 2000, 1600, 900, 100, 5, 3},
                                            CScene{"petite_surface", 300, 200, 150, 180, 2, 4},
-                                           CScene{"toutes_au_meme_point", 50, 800, 600, 0, 1, 5}),
+                                           CScene{"toutes_au_meme_point", 50, 800, 600, 0, 1, 5},
+                                           // Une surface qui ne dessine rien se dit sans limite.
+                                           CScene{"surface_sans_limite", 300, 1 << 30, 1 << 30, 1400, 2, 6}),
                          [](const ::testing::TestParamInfo<CScene>& i) { return std::string(i.param.nom); });
 
 TEST(PlacementEtiquettes, LaPlusPeupleeGardeLaPremierePlace)

@@ -26,6 +26,9 @@ constexpr CasRaison kRaisons[] = {
     {"EIO", EIO, "Erreur d'entr\xE9" "e-sortie"},
     {"ENAMETOOLONG", ENAMETOOLONG, "Nom de fichier trop long"},
     {"ELOOP", ELOOP, "Trop de liens symboliques \xE0 suivre"},
+    {"ENOMEM", ENOMEM, "M\xE9moire insuffisante"},
+    // Un échec sans numéro : jamais « Success ».
+    {"AucunNumero", 0, "raison inconnue"},
 };
 
 void PrintTo(const CasRaison& c, std::ostream* os) { *os << c.nom; }

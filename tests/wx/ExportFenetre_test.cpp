@@ -186,7 +186,10 @@ TEST_F(ExportFenetre, UneErreurEstDiteEnFrancais)
     f->fichierExport = wxString::FromUTF8((sortie / "film.avi").string());
     Menu(*f, "File", "Exporter le film…");
     ASSERT_EQ(retour.m_messages.size(), 1u);
-    EXPECT_NE(retour.m_messages[0].texte.find("extension inconnue"), std::string::npos);
+    // Une phrase : majuscule, point final, dans une boîte titrée « Kavrel ».
+    EXPECT_EQ(retour.m_messages[0].texte.rfind("Extension inconnue", 0), 0u) << retour.m_messages[0].texte;
+    EXPECT_EQ(retour.m_messages[0].texte.back(), '.');
+    EXPECT_EQ(retour.m_messages[0].titre, "Kavrel");
     EXPECT_TRUE(Contenu(sortie).empty());
 }
 
