@@ -116,7 +116,7 @@ public:
         else
             Communes();
         Reperes();
-        if (options.legende) DessinerLegende(surface, options.lisible);
+        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche);
         return population;
     }
 
@@ -129,6 +129,7 @@ private:
     int population = 0;
     std::string texte;  // tampon réutilisé pour les étiquettes
     std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
+    std::vector<CPointEvite> evenementAffiche;  // communes marquées : la légende ne les cache pas
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -438,6 +439,7 @@ private:
             if (!c.m_Marque) continue;
             c.m_Marque = false;
             const PointEcran p = PointDe(s, c);
+            evenementAffiche.push_back({p.x, p.y});
             const int x = Tronquer(p.x - DECALAGE_REPERE);
             const int y = Tronquer(p.y - DECALAGE_REPERE);
             if (x >= surface.Largeur() || y >= surface.Hauteur() || x + MARGE_REPERE < 0 || y + MARGE_REPERE < 0)

@@ -85,7 +85,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     SetIcons(IconesKavrel());
     PreparerControles();
-    Layout();
+    PreparerVue();
 #ifdef __WXGTK__
     // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
     // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
@@ -269,6 +269,8 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     if (charge) {
         m_sliderAnnee->SetRange(resultat.anneeMin, resultat.anneeMax);
         AjusterReglettes();
+        // La nouvelle famille à l'écran, quelle que soit la vue précédente.
+        Cadrer(CadragePrevu::Famille);
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
         AjouterRecent(chemin);
@@ -389,14 +391,6 @@ void OrvanelMainFrame::OnRechercher(wxCommandEvent&)
     }
     const int personne = ChoisirPersonne();
     if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();
-}
-
-void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)
-{
-    // La vue du démarrage.
-    m_zoom = 0.5;
-    m_decalageX = m_decalageY = 0;
-    DessinerCarte();
 }
 
 void OrvanelMainFrame::OnCarteLisible(wxCommandEvent& event)
@@ -626,6 +620,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
+    AppliquerCadragePrevu();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
