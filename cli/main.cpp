@@ -6,6 +6,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
+#include "app/logic/LangueDemandee.h"
 #include "app/logic/Version.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
@@ -125,7 +126,12 @@ int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
-    if (!options.film.empty()) return EcrireFilm(*session, options);
+    // Le bandeau du film écrit les dates en français quand l'utilisateur l'est ;
+    // la chronologie et les rapports gardent leur forme d'origine.
+    if (!options.film.empty()) {
+        session->m_datesEnFrancais = LangueFrancaise();
+        return EcrireFilm(*session, options);
+    }
     return 0;
 }
 
