@@ -22,6 +22,13 @@ public:
         return m_contours[n];
     }
 
+    // Le premier des contours, construits s'ils ne l'étaient pas encore.
+    CContour* get() const
+    {
+        if (m_contours == nullptr) Construire();
+        return m_contours.get();
+    }
+
     // Les contours neufs, qui seront remplis au premier accès.
     void Reprendre(Remplissage remplir);
     // Les contours neufs, dans leur état par défaut.
