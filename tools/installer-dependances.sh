@@ -25,6 +25,9 @@ paquets=(
     # Le paquet Debian et ses vérifications : dpkg-shlibdeps, man, AppStream,
     # lanceur, lintian.
     dpkg-dev man-db appstream desktop-file-utils lintian
+    # Les dialogues en français : les locales de la glibc (fr_FR.UTF-8 est
+    # générée plus bas si elle manque) et le catalogue de wxWidgets.
+    locales wx3.2-i18n
 )
 
 for option in "$@"; do
@@ -57,6 +60,19 @@ if [ ${#manquants[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update -qq
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+
+# La locale française : sans elle, GTK et la glibc restent en anglais même
+# quand LANG=fr_FR.UTF-8 (les tests de la langue l'exigent aussi).
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR\.utf-\?8'; then
+    echo "Génération de la locale fr_FR.UTF-8"
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo_cmd=(sudo)
+    fi
+    "${sudo_cmd[@]}" sed -i 's/^# *\(fr_FR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^fr_FR\.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen
 fi
 
 mkdir -p build

@@ -115,7 +115,7 @@ public:
         else
             Communes();
         Reperes();
-        if (options.legende) DessinerLegende(surface, options.lisible);
+        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche);
         return population;
     }
 
@@ -128,6 +128,7 @@ private:
     int population = 0;
     std::string texte;  // tampon réutilisé pour les étiquettes
     std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
+    std::vector<CPointEvite> evenementAffiche;  // communes marquées : la légende ne les cache pas
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -436,6 +437,7 @@ private:
             if (!c.m_Marque) continue;
             c.m_Marque = false;
             const PointEcran p = PointDe(s, c);
+            evenementAffiche.push_back({p.x, p.y});
             const int x = Tronquer(p.x - DECALAGE_REPERE);
             const int y = Tronquer(p.y - DECALAGE_REPERE);
             if (x >= surface.Largeur() || y >= surface.Hauteur() || x + MARGE_REPERE < 0 || y + MARGE_REPERE < 0)
@@ -550,6 +552,14 @@ bool ReplierCommuneSurvolee(CSessionKavrel& session)
         c.m_Replie = !c.m_Replie;
         return true;
     }
+    return false;
+}
+
+bool CommuneSurvolee(const CSessionKavrel& session)
+{
+    const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (const int i : session.m_communesSurCarte)
+        if (i >= 0 && i < n && session.m_villes.m_Communes[i].m_Survol) return true;
     return false;
 }
 

@@ -47,6 +47,8 @@ bool TerminerGlisser(CSessionKavrel& session, int x, int y);
 bool GlisserCarte(CSessionKavrel& session, int x, int y, bool boutonGaucheEnfonce);
 void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation);
 bool ReplierCommuneSurvolee(CSessionKavrel& session);
+// Vrai quand le pointeur survole une commune de la carte.
+bool CommuneSurvolee(const CSessionKavrel& session);
 // Touche relâchée sur la carte : espace (32) replie la commune survolée, i ou I
 // (105, 73) replie ou déplie toutes les communes.
 bool ToucheCarte(CSessionKavrel& session, int codeTouche);

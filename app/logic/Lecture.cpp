@@ -1,5 +1,7 @@
 #include "app/logic/Lecture.h"
 
+#include <algorithm>
+
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
 
@@ -109,3 +111,46 @@ void AllerALaDate(CSessionKavrel& session, int jour, int mois, int annee)
         }
     }
 }
+
+int SensDesCurseurs(const CCurseursDate& avant, const CCurseursDate& apres)
+{
+    const Instant a = DateDesCurseurs(avant.jour, std::clamp(avant.mois, 1, 12), avant.annee);
+    const Instant b = DateDesCurseurs(apres.jour, std::clamp(apres.mois, 1, 12), apres.annee);
+    return b > a ? 1 : b < a ? -1 : 0;
+}
+
+void AllerALaDateDansLeSens(CSessionKavrel& session, int jour, int mois, int annee, int sens)
+{
+    AllerALaDate(session, jour, mois, annee);
+    if (sens == 0) return;
+    const Instant choisie = session.m_dateCourante;
+    const Instant maintenant = session.horloge().Maintenant();
+    const int n = session.EstAllouee() ? std::clamp(session.m_NbEvenements, 0, NB_EVENEMENTS_MAX) : 0;
+    // Les événements que les réglettes peuvent atteindre : datés au jour près
+    // et passés (les autres sont rangés après eux, sans ordre).
+    const auto atteignable = [&](int i) {
+        const CEvenement* e = session.m_ordreEvenements[i];
+        return e != nullptr && e->m_Date.m_Qualite == DATE_LE && e->m_Date.m_Date <= maintenant;
+    };
+    if (sens > 0) {
+        int dernier = -1;
+        for (int i = 0; i < n; ++i) {
+            if (!atteignable(i)) continue;
+            if (session.m_ordreEvenements[i]->m_Date.m_Date >= choisie) {
+                session.m_evenementCourant = i;
+                return;
+            }
+            dernier = i;
+        }
+        if (dernier >= 0) session.m_evenementCourant = dernier;
+        return;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        if (atteignable(i) && session.m_ordreEvenements[i]->m_Date.m_Date <= choisie) {
+            session.m_evenementCourant = i;
+            return;
+        }
+    }
+    session.m_evenementCourant = 0;
+}
+

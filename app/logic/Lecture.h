@@ -77,3 +77,17 @@ bool ReculerPosition(CSessionKavrel& session);
 // celle du dernier événement antérieur à cette date (0 quand aucun événement à
 // partir de l'entrée 1 n'est à cette date ou après).
 void AllerALaDate(CSessionKavrel& session, int jour, int mois, int annee);
+
+// Le sens d'un geste sur les réglettes : +1 quand la date choisie (apres) est
+// plus tard que celle que montraient les réglettes (avant), −1 plus tôt, 0
+// sinon.
+int SensDesCurseurs(const CCurseursDate& avant, const CCurseursDate& apres);
+
+// Réglettes déplacées dans un sens : la lecture va à l'événement daté que ce
+// sens rencontre, jamais en arrière d'un geste vers l'avant. Vers l'avant
+// (sens > 0), le premier événement à date exacte, passé, à la date choisie ou
+// après (à défaut le dernier d'entre eux) ; vers l'arrière (sens < 0), le
+// dernier à la date choisie ou avant (à défaut le premier de l'index). La date
+// de lecture devient la date choisie. Sans sens (0), la règle d'AllerALaDate.
+void AllerALaDateDansLeSens(CSessionKavrel& session, int jour, int mois, int annee, int sens);
+

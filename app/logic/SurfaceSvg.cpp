@@ -1,6 +1,8 @@
 // Surface de dessin SVG : la carte écrite dans un fichier SVG 1.1 autonome.
 #include "app/logic/SurfaceSvg.h"
 
+#include <charconv>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -15,12 +17,13 @@ namespace {
 constexpr double PIXELS_PAR_POINT = 96.0 / 72.0;
 constexpr double JAMBAGE_HAUT = 0.93;  // ligne de base sous le haut du texte, en tailles de police
 
-// Nombre court : entier si possible, sinon deux décimales sans zéros finaux.
+// Nombre court : entier si possible, sinon deux décimales sans zéros finaux,
+// toujours avec un point décimal quelle que soit la langue de l'utilisateur.
 std::string Nombre(double v)
 {
     char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%.2f", v);
-    std::string s = tampon;
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2).ptr;
+    std::string s(tampon, fin);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";

@@ -6,6 +6,8 @@ inline constexpr const char* TEXTE_ANALYSE_LIEUX = "Analyse des lieux en cours";
 inline constexpr const char* TEXTE_ESTIMATION_LIEUX = "Estimation des lieux en cours";
 inline constexpr const char* TEXTE_ESTIMATION_DATES = "Estimation des dates en cours";
 inline constexpr const char* TITRE_MESSAGE = "Message";
+// Le titre des boîtes d'erreur ajoutées au lecteur (export, fichiers récents…).
+inline constexpr const char* TITRE_KAVREL = "Kavrel";
 inline constexpr const char* TITRE_ESTIMATION_LIEUX = "Estimation des lieux";
 inline constexpr const char* TITRE_ESTIMATION_DATES = "Estimation des dates";
 // « Impossible de déterminer la syntaxe des lieux indiqués »

@@ -27,14 +27,15 @@ std::string TexteVersion(const std::string& programme)
            " l'\xE9quipe Kavrel\n" + TEXTE_LICENCE;
 }
 
-std::string TexteAPropos()
+CInfosAPropos InfosAPropos()
 {
-    // Lignes courtes : la boîte de message ne coupe pas au bon endroit.
-    return std::string("Kavrel ") + KAVREL_VERSION +
-           " \x97 le film d'une g\xE9n\xE9" "alogie sur la carte de France\n\n\xA9 " + KAVREL_ANNEE +
-           " l'\xE9quipe Kavrel\n\n"
-           "Logiciel libre sous licence GPL version 3 ou ult\xE9rieure,\n"
-           "sans aucune garantie.\n"
-           "Donn\xE9" "es g\xE9ographiques sous Licence Ouverte (Etalab) :\n"
-           "INSEE, La Poste, IGN, Etalab, B. David, G. David.";
+    CInfosAPropos infos;
+    infos.version = KAVREL_VERSION;
+    infos.description = "Le film d'une g\xE9n\xE9" "alogie sur la carte de France.";
+    infos.copyright = std::string("\xA9 ") + KAVREL_ANNEE + " l'\xE9quipe Kavrel";
+    infos.licence = TEXTE_LICENCE;
+    infos.credits = "Donn\xE9" "es g\xE9ographiques : INSEE, La Poste, IGN, Etalab, B. David, G. David "
+                    "(Licence Ouverte, Etalab).";
+    infos.siteWeb = "https://github.com/kavrel/kavrel";
+    return infos;
 }

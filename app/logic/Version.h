@@ -10,5 +10,15 @@ std::string NumeroVersion();
 // la licence du programme et celle des données.
 std::string TexteVersion(const std::string& programme);
 
-// Texte de la boîte « About ».
-std::string TexteAPropos();
+
+// Ce que montre la boîte « À propos » (Windows-1252).
+struct CInfosAPropos {
+    std::string version;      // « 1.0 »
+    std::string description;  // une phrase sur le programme
+    std::string copyright;    // « © 2026 l'équipe Kavrel »
+    std::string licence;      // la licence du programme et celle des données
+    std::string credits;      // les producteurs des données géographiques
+    std::string siteWeb;      // l'adresse du projet
+};
+
+CInfosAPropos InfosAPropos();

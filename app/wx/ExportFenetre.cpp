@@ -6,10 +6,15 @@
 
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/progdlg.h>
 #include <wx/strconv.h>
 
+#include "app/logic/FormatImage.h"
+#include "app/logic/FormatsMessages.h"
 #include "app/logic/TextesLogique.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueExportFilm.h"
@@ -27,6 +32,12 @@ std::string VersCp1252(const std::string& utf8)
     static const wxCSConv cp1252(wxFONTENCODING_CP1252);
     const wxCharBuffer octets = wxString::FromUTF8(utf8).mb_str(cp1252);
     return octets.data() != nullptr ? std::string(octets.data(), octets.length()) : std::string();
+}
+
+// Un message d'erreur du film mis en phrase, en Windows-1252.
+std::string Erreur(const std::string& utf8)
+{
+    return PhraseComplete(VersCp1252(utf8));
 }
 
 // « TEXTE », en Windows-1252, depuis un littéral UTF-8.
@@ -121,9 +132,10 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
 {
     ArreterLecture();
     if (m_chargementEnCours) return;
-    const std::vector<int> positions = EvenementsDuFilm(*this, std::nullopt, std::nullopt);
+    const std::vector<int> positions =
+        m_genealogieChargee ? EvenementsDuFilm(*this, std::nullopt, std::nullopt) : std::vector<int>();
     if (positions.empty()) {
-        m_retour->Message(TITRE_MESSAGE, Texte("Aucun événement à filmer : chargez d'abord une généalogie."),
+        m_retour->Message(TITRE_KAVREL, Texte("Aucun événement à filmer : chargez d'abord une généalogie."),
                           IconeMessage::Aucune);
         return;
     }
@@ -132,6 +144,8 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     options.au = MinuitDe(m_ordreEvenements[positions.back()]->m_Date.m_Date);
     options.carte = CasesCochees();
     options.vitesse = VITESSES_LECTURE[std::clamp(m_indiceVitesse, 0, NB_VITESSES_LECTURE - 1)];
+    // La caméra suit l'action ; « La vue de la fenêtre » reprend celle-ci.
+    options.cadrage = CadrageFilm::Suivre;
     options.zoom = m_zoom;
     options.decalageX = m_decalageX;
     options.decalageY = m_decalageY;
@@ -150,7 +164,7 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     if (resultat.annule)
         m_retour->Statut(Texte("Export du film annulé"));
     else if (!resultat.erreur.empty())
-        m_retour->Message(TITRE_MESSAGE, VersCp1252(resultat.erreur), IconeMessage::Aucune);
+        m_retour->Message(TITRE_KAVREL, Erreur(resultat.erreur), IconeMessage::Aucune);
     else
         m_retour->Statut(VersCp1252("Film écrit : " + std::string(chemin.utf8_str()) + " (" +
                                     std::to_string(resultat.nbEvenements) + " événements)"));
@@ -160,15 +174,36 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
 void OrvanelMainFrame::OnExporterImage(wxCommandEvent&)
 {
     if (m_chargementEnCours) return;
-    const wxString chemin = ChoisirFichierExport(wxString::FromUTF8("Exporter l'image"),
-                                                 wxString::FromUTF8("Image PNG (*.png)|*.png"), wxT("carte.png"));
-    if (chemin.empty()) return;
+    const wxString choisi = ChoisirFichierExport(
+        wxString::FromUTF8("Exporter l'image"),
+        wxString::FromUTF8("Image PNG (*.png)|*.png;*.PNG|Image JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg;*.JPG;*.JPEG"),
+        wxT("carte.png"));
+    if (choisi.empty()) return;
+    // Le format suit l'extension ; un nom sans extension connue devient un PNG.
+    const CImageExportee image = ImageExportee(std::string(choisi.fn_str()));
+    const wxString chemin(image.chemin.c_str(), *wxConvFileName);
     const wxSize taille = m_panelCarte->GetClientSize();
-    const std::string erreur = ExporterImageCarte(*this, std::string(chemin.fn_str()), std::max(taille.x, 1),
-                                                  std::max(taille.y, 1), CasesCochees(),
-                                                  CheminDans(m_dossierDonnees, "cross.png"));
+    std::string erreur;
+    if (image.format == FormatImage::Png) {
+        erreur = ExporterImageCarte(*this, image.chemin, std::max(taille.x, 1), std::max(taille.y, 1), CasesCochees(),
+                                    CheminDans(m_dossierDonnees, "cross.png"));
+    } else {
+        // La carte est d'abord écrite en PNG dans un fichier temporaire, puis réécrite en JPEG.
+        const wxString provisoire = wxFileName::CreateTempFileName(wxT("kavrel-image"));
+        erreur = ExporterImageCarte(*this, std::string(provisoire.fn_str()), std::max(taille.x, 1),
+                                    std::max(taille.y, 1), CasesCochees(), CheminDans(m_dossierDonnees, "cross.png"));
+        if (erreur.empty()) {
+            wxLogNull sansJournal;
+            wxImage jpeg(provisoire, wxBITMAP_TYPE_PNG);
+            jpeg.SetOption(wxIMAGE_OPTION_QUALITY, 92);
+            if (!jpeg.IsOk() || !jpeg.SaveFile(chemin, wxBITMAP_TYPE_JPEG))
+                erreur = "impossible d'écrire l'image JPEG " + std::string(chemin.utf8_str()) +
+                         " : vérifiez que le dossier existe et qu'on peut y écrire";
+        }
+        wxRemoveFile(provisoire);
+    }
     if (!erreur.empty())
-        m_retour->Message(TITRE_MESSAGE, VersCp1252(erreur), IconeMessage::Aucune);
+        m_retour->Message(TITRE_KAVREL, Erreur(erreur), IconeMessage::Aucune);
     else
         m_retour->Statut(VersCp1252("Image écrite : " + std::string(chemin.utf8_str())));
     DessinerCarte();

@@ -72,6 +72,7 @@ bool MyApp::OnInit()
     mesure_fenetre::Noter("debut");
     // La langue d'abord : l'aide de la ligne de commande est déjà traduite.
     SetAppName(wxT("kavrel"));
+    AdopterLocaleEnvironnement();
     InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
     wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, FichierConfiguration(), wxEmptyString,
                                        wxCONFIG_USE_LOCAL_FILE));

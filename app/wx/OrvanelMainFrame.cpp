@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <wx/aboutdlg.h>
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
 #include <wx/display.h>
@@ -22,6 +23,7 @@
 #include "app/logic/Version.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
+#include "app/wx/IconesKavrel.h"
 #include "app/wx/MesureFenetre.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "app/wx/TextesFenetre.h"
@@ -77,7 +79,9 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
-    Layout();
+    SetIcons(IconesKavrel());
+    PreparerControles();
+    PreparerVue();
 #ifdef __WXGTK__
     // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
     // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
@@ -118,6 +122,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     config.SetPath(CLE_RECENTS);
     m_historique.Load(config);
     config.SetPath(wxT("/"));
+    RafraichirMenuRecents();
     m_menubar->Check(m_idCarteLisible, config.ReadBool(CLE_CARTE_LISIBLE, false));
     m_menubar->Check(m_idLegende, config.ReadBool(CLE_LEGENDE, true));
     m_indiceVitesse = ::IndiceVitesse(config.ReadDouble(CLE_VITESSE, VITESSES_LECTURE[INDICE_VITESSE_ORIGINE]));
@@ -128,7 +133,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     std::string texte = manquants.empty() ? std::string() : TexteDonneesManquantes(manquants);
     for (const std::string& avertissement : Avertissements()) texte += (texte.empty() ? "" : "\n\n") + avertissement;
     if (!texte.empty())
-        CallAfter([this, texte] { m_retour->Message(TITRE_MESSAGE, texte, IconeMessage::Aucune); });
+        CallAfter([this, texte] { m_retour->Message(TITRE_KAVREL, texte, IconeMessage::Aucune); });
 }
 
 OrvanelMainFrame::~OrvanelMainFrame()
@@ -154,8 +159,12 @@ bool OrvanelMainFrame::Legende() const
 wxString OrvanelMainFrame::ChoisirFichier()
 {
     const wxString dossier = Configuration().Read(CLE_DERNIER_DOSSIER, wxEmptyString);
+    // Les fichiers .ged en minuscules comme en majuscules (exports de
+    // logiciels sous Windows), et un second filtre pour tout voir.
+    const wxString filtre = Tr("Fichiers GEDCOM (*.ged, *.GED)") + wxT("|*.ged;*.GED|") + Tr("Tous les fichiers") +
+                            wxT("|*");
     wxFileDialog dialogue(this, Tr("Choose ged file"), wxDirExists(dossier) ? dossier : wxString(), wxEmptyString,
-                          Tr("Fichier GEDCOM (*.ged)|*.ged||"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                          filtre, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() != wxID_OK) return wxEmptyString;
     return dialogue.GetPath();
 }
@@ -184,6 +193,7 @@ void OrvanelMainFrame::ArreterLecture()
         m_timer.Unbind(wxEVT_TIMER, &OrvanelMainFrame::OnTimer, this);
         m_minuteurLie = false;
     }
+    MontrerEtatLecture();
 }
 
 void OrvanelMainFrame::PlacerCurseurs(int jour, int mois, int annee)
@@ -240,11 +250,26 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     const CResultatChargement resultat = ChargerFichier(std::string(chemin.fn_str()));
     m_chargementEnCours = false;
     const bool charge = resultat.issue == IssueChargement::Termine;
+    // Une disposition des lieux non reconnue laisse dans les tables un
+    // fichier qu'on ne peut pas jouer : la fenêtre revient à l'accueil. Un
+    // fichier illisible laisse la généalogie d'avant telle quelle.
+    if (charge || resultat.issue == IssueChargement::SyntaxeLieuxInconnue) {
+        m_genealogieChargee = charge;
+        m_redessin.Oublier();
+        ActiverCommandesLecture(charge);
+        if (!charge) {
+            ViderChamps();
+            SetTitle(wxT("Kavrel"));
+        }
+    }
     if (charge) {
         m_sliderAnnee->SetRange(resultat.anneeMin, resultat.anneeMax);
+        AjusterReglettes();
+        // La nouvelle famille à l'écran, quelle que soit la vue précédente.
+        Cadrer(CadragePrevu::Famille);
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
-        m_historique.AddFileToHistory(chemin);
+        AjouterRecent(chemin);
         wxConfigBase& config = Configuration();
         config.Write(CLE_DERNIER_DOSSIER, wxFileName(chemin).GetPath());
         config.SetPath(CLE_RECENTS);
@@ -272,12 +297,16 @@ void OrvanelMainFrame::OnFichierRecent(wxCommandEvent& event)
     if (!wxFileExists(chemin)) {
         // Déplacé ou effacé depuis : il quitte la liste.
         m_historique.RemoveFileFromHistory(n);
+        RafraichirMenuRecents();
         wxConfigBase& config = Configuration();
         config.SetPath(CLE_RECENTS);
         m_historique.Save(config);
         config.SetPath(wxT("/"));
         const std::string texte = std::string(chemin.mb_str(wxCSConv(wxFONTENCODING_CP1252)));
-        m_retour->Message(TITRE_MESSAGE, "Ce fichier n'existe plus :\n" + texte, IconeMessage::Aucune);
+        m_retour->Message(TITRE_KAVREL,
+                          "Ce fichier n'existe plus :\n" + texte +
+                              "\nIl a \xE9t\xE9 retir\xE9 de la liste ; ouvrez-le depuis son nouveau dossier.",
+                          IconeMessage::Aucune);
         return;
     }
     OuvrirFichier(chemin);
@@ -291,14 +320,32 @@ void OrvanelMainFrame::OnExit(wxCommandEvent& event)
 
 void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(wxString(TexteAPropos().c_str(), wxCSConv(wxFONTENCODING_CP1252)), Tr("About"), wxOK | wxCENTRE,
-                 nullptr);
+    const CInfosAPropos infos = InfosAPropos();
+    wxAboutDialogInfo boite;
+    boite.SetName(wxT("Kavrel"));
+    boite.SetVersion(DepuisCp1252(infos.version));
+    boite.SetDescription(DepuisCp1252(infos.description + "\n\n" + infos.credits));
+    boite.SetCopyright(DepuisCp1252(infos.copyright));
+    boite.SetLicence(DepuisCp1252(infos.licence));
+    boite.SetWebSite(DepuisCp1252(infos.siteWeb));
+    boite.AddDeveloper(DepuisCp1252("l'\xE9quipe Kavrel"));
+    boite.SetIcon(IconeKavrel(128));
+    wxAboutBox(boite, this);
 }
 
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)
 {
-    Jouer();
+    // Lecture et Pause ne font qu'un bouton : il lance ou arrête le film.
+    BasculerLecture();
     event.Skip();
+}
+
+void OrvanelMainFrame::BasculerLecture()
+{
+    if (m_timer.IsRunning())
+        ArreterLecture();
+    else
+        Jouer();
 }
 
 void OrvanelMainFrame::Jouer()
@@ -311,43 +358,35 @@ void OrvanelMainFrame::Jouer()
         m_minuteurLie = true;
     }
     m_timer.Start(IntervalleLecture(m_indiceVitesse), wxTIMER_CONTINUOUS);
+    MontrerEtatLecture();
 }
 
 void OrvanelMainFrame::OnLecturePause(wxCommandEvent&)
 {
-    if (m_timer.IsRunning())
-        ArreterLecture();
-    else
-        Jouer();
+    if (m_genealogieChargee) BasculerLecture();
 }
 
 void OrvanelMainFrame::OnPremier(wxCommandEvent&)
 {
-    if (!m_chargementEnCours && AllerAuPremier(*this)) AfficherEvenement();
+    if (!m_chargementEnCours && m_genealogieChargee && AllerAuPremier(*this)) AfficherEvenement();
 }
 
 void OrvanelMainFrame::OnDernier(wxCommandEvent&)
 {
-    if (!m_chargementEnCours && AllerAuDernier(*this)) AfficherEvenement();
+    if (!m_chargementEnCours && m_genealogieChargee && AllerAuDernier(*this)) AfficherEvenement();
 }
 
 void OrvanelMainFrame::OnRechercher(wxCommandEvent&)
 {
     if (m_chargementEnCours) return;
-    if (!EstAllouee() || m_NbIndividus <= 0) {
-        m_retour->Message(TITRE_MESSAGE, "Aucune g\xE9n\xE9" "alogie n'est charg\xE9" "e.", IconeMessage::Aucune);
+    if (!m_genealogieChargee || !EstAllouee() || m_NbIndividus <= 0) {
+        m_retour->Message(TITRE_KAVREL,
+                          "Aucune g\xE9n\xE9" "alogie n'est charg\xE9" "e : ouvrez d'abord un fichier GEDCOM.",
+                          IconeMessage::Aucune);
         return;
     }
     const int personne = ChoisirPersonne();
     if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();
-}
-
-void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)
-{
-    // La vue du démarrage.
-    m_zoom = 0.5;
-    m_decalageX = m_decalageY = 0;
-    DessinerCarte();
 }
 
 void OrvanelMainFrame::OnCarteLisible(wxCommandEvent& event)
@@ -381,10 +420,27 @@ void OrvanelMainFrame::OnVitesse(wxCommandEvent& event)
 void OrvanelMainFrame::OnToucheFenetre(wxKeyEvent& event)
 {
     // Les touches seules valent partout sauf dans un champ ou une réglette,
-    // qui gardent leurs touches d'édition.
+    // qui gardent leurs touches d'édition ; les flèches ne restent qu'aux
+    // champs modifiables et aux réglettes, qui vont alors d'un événement à
+    // l'autre dans leur sens.
     const wxWindow* focus = wxWindow::FindFocus();
-    const bool edition = dynamic_cast<const wxTextCtrl*>(focus) != nullptr ||
-                         dynamic_cast<const wxSlider*>(focus) != nullptr;
+    const auto* champ = dynamic_cast<const wxTextCtrl*>(focus);
+    const bool reglette = dynamic_cast<const wxSlider*>(focus) != nullptr;
+    const bool edition = champ != nullptr || reglette;
+    const bool fleches = (champ != nullptr && champ->IsEditable()) || reglette;
+    if (!fleches && !event.HasAnyModifiers()) {
+        if (event.GetKeyCode() == WXK_LEFT) return Precedent();
+        if (event.GetKeyCode() == WXK_RIGHT) return Suivant();
+    }
+    // Espace : Lecture/Pause, sauf sur un bouton ou une case (qu'elle
+    // actionne) et sur la carte quand une commune est survolée (elle la replie).
+    if (event.GetKeyCode() == WXK_SPACE && !event.HasAnyModifiers() && !edition &&
+        dynamic_cast<const wxButton*>(focus) == nullptr && dynamic_cast<const wxCheckBox*>(focus) == nullptr &&
+        !(focus == m_panelCarte && CommuneSurvolee(*this))) {
+        wxCommandEvent commande;
+        OnLecturePause(commande);
+        return;
+    }
     if (!edition && !event.HasAnyModifiers()) {
         wxCommandEvent commande;
         switch (event.GetKeyCode()) {
@@ -450,12 +506,12 @@ void OrvanelMainFrame::OnNext(wxCommandEvent& event)
 
 void OrvanelMainFrame::Precedent()
 {
-    if (!m_chargementEnCours && ReculerPosition(*this)) AfficherEvenement();
+    if (!m_chargementEnCours && m_genealogieChargee && ReculerPosition(*this)) AfficherEvenement();
 }
 
 void OrvanelMainFrame::Suivant()
 {
-    if (!m_chargementEnCours) {
+    if (!m_chargementEnCours && m_genealogieChargee) {
         AvancerPosition(*this);
         AfficherEvenement();
     }
@@ -472,8 +528,10 @@ void OrvanelMainFrame::OnSliderChanged(wxScrollEvent& event)
         return;
     }
     ArreterLecture();
-    if (!m_chargementEnCours) {
-        AllerALaDate(*this, lus.jour, lus.mois, lus.annee);
+    if (!m_chargementEnCours && m_genealogieChargee) {
+        // Vers l'événement que rencontre le sens du geste : la réglette ne
+        // revient jamais en arrière d'un pas vers l'avant.
+        AllerALaDateDansLeSens(*this, lus.jour, lus.mois, lus.annee, SensDesCurseurs(m_curseursPoses, lus));
         AfficherEvenement();
     }
     event.Skip();
@@ -523,6 +581,15 @@ void OrvanelMainFrame::OnPanelLeftDClick(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelLeftDown(wxMouseEvent& event)
 {
+    // Un clic sur la carte lui donne le clavier : les flèches et l'espace y valent.
+    m_panelCarte->SetFocus();
+    if (!m_genealogieChargee) {
+        const wxString lien = LienAccueil(event.GetX(), event.GetY());
+        if (!lien.empty()) {
+            CallAfter([this, lien] { OuvrirFichier(lien); });
+            return;
+        }
+    }
     CommencerGlisser(*this, event.GetX(), event.GetY());
 }
 
@@ -533,6 +600,9 @@ void OrvanelMainFrame::OnPanelLeftUp(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
 {
+    if (!m_genealogieChargee)
+        m_panelCarte->SetCursor(LienAccueil(event.GetX(), event.GetY()).empty() ? wxNullCursor
+                                                                                : wxCursor(wxCURSOR_HAND));
     if (SurvolerCarte(*this, event.GetX(), event.GetY())) DessinerCarte();
     if (GlisserCarte(*this, event.GetX(), event.GetY(), event.LeftIsDown())) DessinerCarte();
 }
@@ -546,6 +616,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
+    AppliquerCadragePrevu();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -554,11 +625,17 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     wxBufferedPaintDC dc(m_panelCarte, m_tamponCarte);
     SurfaceDessinWx surface(dc, GetBackgroundColour(), m_bitmapCroix, &m_cacheTextes, &m_fondCarte);
     COptionsCarte options = CasesCochees();
-    // Pendant un chargement, les tables se remplissent : seuls les contours.
-    options.contoursSeulement = m_chargementEnCours;
+    // Pendant un chargement, les tables se remplissent : seuls les contours ;
+    // sans généalogie prête, les contours et l'accueil.
+    options.contoursSeulement = m_chargementEnCours || !m_genealogieChargee;
     // Le tampon garde l'image du dessin précédent : seul ce qui a changé
     // depuis est repeint (pendant la lecture, quelques étiquettes).
     const int population = m_redessin.Dessiner(*this, surface, options);
+    if (!m_genealogieChargee && !m_chargementEnCours) {
+        // L'accueil est peint par-dessus le tampon : le dessin suivant repart de zéro.
+        DessinerAccueil(dc);
+        m_redessin.Oublier();
+    }
     m_textNbIndividus->ChangeValue(wxString::Format("%i", population));
     if (m_mesurerPeinture) {
         const double fin = mesure_fenetre::Maintenant();

@@ -4,6 +4,8 @@
 // noyau : chargement, lecture, carte et petites commandes.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/filehistory.h>
@@ -29,6 +31,12 @@ struct CPortsFenetre {
 };
 
 class wxConfigBase;
+class wxDC;
+
+// Longueur en pixels d'une réglette de nbCrans valeurs.
+int LongueurReglette(int nbCrans);
+// Le chemin d'un fichier récent tel que le menu et l'accueil le montrent.
+wxString CheminRecentAffiche(const wxString& chemin);
 
 class OrvanelMainFrame : public MainFrame, private CPortsFenetre, public CSessionKavrel {
 public:
@@ -77,6 +85,18 @@ protected:
     void AjouterMenusExport();
     void OnExporterFilm(wxCommandEvent& event);
     void OnExporterImage(wxCommandEvent& event);
+    // La vue de la carte (VueFenetre.cpp). Un cadrage demandé avant que le
+    // panneau ait sa taille attend qu'il l'ait.
+    enum class CadragePrevu { Aucun, France, Famille };
+    void PreparerVue();
+    wxSize TaillePanneau() const;
+    void AppliquerCadragePrevu();
+    void Cadrer(CadragePrevu cadrage);
+    void OnCadrerFamille(wxCommandEvent& event);
+    void OnPanelSize(wxSizeEvent& event);
+    CadragePrevu m_cadragePrevu = CadragePrevu::France;
+    wxSize m_tailleVue;  // taille du panneau pour laquelle la vue a été posée
+
     // Les cases cochées sous la carte, la carte lisible et la légende.
     COptionsCarte CasesCochees() const;
 
@@ -119,6 +139,22 @@ protected:
     void OnToucheFenetre(wxKeyEvent& event) override;
     void OnPanelKeyDown(wxKeyEvent& event) override;
 
+    // Contrôles (ControlesFenetre.cpp) : préparation au démarrage, longueur
+    // des réglettes, champs vidés, bouton Lecture/Pause, commandes de lecture
+    // actives ou non, menu des fichiers récents, accueil sur la carte.
+    void PreparerControles();
+    void AjusterReglettes();
+    void ViderChamps();
+    void MontrerEtatLecture();
+    void ActiverCommandesLecture(bool actif);
+    void RafraichirMenuRecents();
+    void AjouterRecent(const wxString& chemin);
+    void DessinerAccueil(wxDC& dc);
+    // Le fichier du lien de l'accueil sous le point (pixels du panneau), ou vide.
+    wxString LienAccueil(int x, int y) const;
+    // Lance ou arrête le film.
+    void BasculerLecture();
+
     // Arrête le minuteur et retire sa liaison.
     void ArreterLecture();
     // Lance le minuteur à la période de la vitesse choisie.
@@ -136,6 +172,13 @@ protected:
     // contours et la lecture ne joue pas (ses boîtes modales laissent passer
     // les événements).
     bool m_chargementEnCours = false;
+    // Vrai quand une généalogie est chargée et prête à jouer : sinon la carte
+    // montre l'accueil et les commandes de lecture sont grisées.
+    bool m_genealogieChargee = false;
+    // Les liens de l'accueil vers les fichiers récents : zone et chemin.
+    std::vector<std::pair<wxRect, wxString>> m_liensAccueil;
+    // La ligne grisée « (aucun) » du menu des fichiers récents vide.
+    int m_idAucunRecent = wxID_NONE;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).
     bool m_minuteurLie = false;
     // Mesures (KAVREL_MESURE) : le premier dessin, et le premier après un chargement.

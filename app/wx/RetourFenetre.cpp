@@ -5,8 +5,10 @@
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
+#include "app/wx/BoiteMessage.h"
 #include "app/wx/MesureFenetre.h"
 #include "app/wx/TextesFenetre.h"
+#include "app/wx/TraductionMessages.h"
 
 wxString DepuisCp1252(const std::string& texte)
 {
@@ -42,11 +44,13 @@ void RetourFenetre::Occupe(bool occupe)
 
 void RetourFenetre::Message(const std::string& titre, const std::string& texte, IconeMessage icone)
 {
-    const long style = wxOK | wxCENTRE | (icone == IconeMessage::Information ? wxICON_INFORMATION : wxICON_NONE);
     // Le sablier s'efface pendant que la boîte attend l'utilisateur.
     wxBusyCursorSuspender sansSablier;
     mesure_fenetre::Noter("boite");
     mesure_fenetre::DebutBoite();
-    wxMessageBox(DepuisCp1252(texte), TitreMontre(DepuisCp1252(titre)), style, m_fenetre);
+    // Le texte du noyau dans la langue de l'utilisateur : accords, milliers,
+    // et « Kavrel » pour titre des messages sous le catalogue français.
+    MontrerBoiteMessage(m_fenetre, TitreMontre(TraduireTitre(DepuisCp1252(titre))),
+                        TraduireMessage(DepuisCp1252(texte)), icone == IconeMessage::Information);
     mesure_fenetre::FinBoite();
 }

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 namespace {
 
@@ -44,6 +45,13 @@ void InstallerTraductions(const std::vector<wxString>& dossiers)
     if (langue.empty()) return;
     traductions->AddStdCatalog();
     traductions->AddCatalog("kavrel", wxLANGUAGE_ENGLISH_US);
+}
+
+bool AdopterLocaleEnvironnement()
+{
+    // Les fichiers lus et écrits n'en dépendent pas : le noyau lit et écrit
+    // ses nombres et ses dates sans passer par la locale.
+    return wxUILocale::UseDefault();
 }
 
 std::vector<wxString> DossiersTraductions(const wxString& dossierProgramme)

@@ -17,6 +17,12 @@ wxString Tr(const char* texteUtf8);
 // <langue>/LC_MESSAGES/kavrel.mo, dans l'ordre.
 void InstallerTraductions(const std::vector<wxString>& dossiers);
 
+// Règle la locale du programme sur celle de l'environnement (LC_ALL, LANG…) :
+// les dialogues de GTK, ses boutons d'origine et les messages de la glibc
+// parlent alors la langue de l'utilisateur. Sans effet quand la locale
+// demandée n'est pas installée. Rend vrai quand elle a été adoptée.
+bool AdopterLocaleEnvironnement();
+
 // Les dossiers du catalogue pour un programme placé dans dossierProgramme :
 // « locale » à côté de lui (arbre de construction), puis
 // « ../share/locale » (installation).

@@ -298,4 +298,43 @@ TEST_F(Lecture, DateDesReglettesApresTousLesEvenements)
     EXPECT_EQ(a.curseurs, (CCurseursDate{4, 3, 1850}));
 }
 
+// Réglettes déplacées dans un sens : l'événement daté que ce sens rencontre,
+// même quand la date choisie tombe entre deux événements éloignés ; jamais
+// l'événement futur (2100) ni celui sans date.
+TEST_F(Lecture, ReglettesVersLEvenementDansLeurSens)
+{
+    struct Cas {
+        const char* geste;
+        CCurseursDate avant, apres;
+        int sens;
+        int position;
+    };
+    const Cas cas[] = {
+        // Depuis l'union du 15/05/1875 : une année de plus tombe entre 1875 et 1900.
+        {"annee +1", {15, 5, 1875}, {15, 5, 1876}, 1, 3},
+        {"annee -1", {15, 5, 1875}, {15, 5, 1874}, -1, 1},
+        {"jour +1", {15, 5, 1875}, {16, 5, 1875}, 1, 3},
+        {"mois -1", {15, 5, 1875}, {15, 4, 1875}, -1, 1},
+        // Une date qui porte un événement le donne, dans les deux sens.
+        {"sur l'evenement en avancant", {1, 6, 1852}, {10, 6, 1852}, 1, 1},
+        {"sur l'evenement en reculant", {1, 7, 1852}, {10, 6, 1852}, -1, 1},
+        // Au-delà du dernier événement passé : lui ; avant le premier : le premier.
+        {"apres tout", {20, 1, 1900}, {20, 1, 1950}, 1, 3},
+        {"avant tout", {4, 3, 1850}, {4, 3, 1800}, -1, 0},
+        // 31 février : le jour ramené au 28 compte pour le sens.
+        {"31 fevrier", {28, 1, 1875}, {31, 2, 1875}, 1, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.geste);
+        EXPECT_EQ(SensDesCurseurs(c.avant, c.apres), c.sens);
+        s->m_evenementCourant = 2;
+        AllerALaDateDansLeSens(*s, c.apres.jour, c.apres.mois, c.apres.annee, c.sens);
+        EXPECT_EQ(s->m_evenementCourant, c.position);
+        EXPECT_EQ(s->m_dateCourante, DateDesCurseurs(c.apres.jour, c.apres.mois, c.apres.annee));
+    }
+    // Sans sens, la règle d'origine : le dernier événement avant la date.
+    AllerALaDateDansLeSens(*s, 1, 1, 1899, 0);
+    EXPECT_EQ(s->m_evenementCourant, 2);
+}
+
 }  // namespace

@@ -40,7 +40,10 @@ TEST_P(TexteCredits, NommeVersionAuteursAnneeEtLicences)
 const CasTexte CAS_TEXTES[] = {
     {"VersionFenetre", [] { return TexteVersion("kavrel"); }},
     {"VersionAnalyse", [] { return TexteVersion("kavrel-analyse"); }},
-    {"APropos", [] { return TexteAPropos(); }},
+    {"APropos", [] {
+         const CInfosAPropos i = InfosAPropos();
+         return "Kavrel " + i.version + "\n" + i.description + "\n" + i.copyright + "\n" + i.licence + "\n" + i.credits;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Textes, TexteCredits, testing::ValuesIn(CAS_TEXTES),

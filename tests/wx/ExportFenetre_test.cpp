@@ -150,6 +150,8 @@ TEST_F(ExportFenetre, LeFilmEstEcritSansChangerLaFenetre)
     const JourCivil dernier = JourDe(f->m_ordreEvenements[tout.back()]->m_Date.m_Date);
     EXPECT_EQ(*f->reglagesVus.au, InstantDe(static_cast<int>(dernier.annee), dernier.mois, dernier.jour));
     EXPECT_EQ(f->reglagesVus.zoom, f->m_zoom);
+    // Par défaut, la caméra suit l'action ; la vue de la fenêtre reste proposée.
+    EXPECT_EQ(f->reglagesVus.cadrage, CadrageFilm::Suivre);
     EXPECT_EQ(fs::path(f->reglagesVus.repere).filename(), "cross.png");
 
     const int n = static_cast<int>(EvenementsDuFilm(*f, std::nullopt, std::nullopt).size());
@@ -184,7 +186,10 @@ TEST_F(ExportFenetre, UneErreurEstDiteEnFrancais)
     f->fichierExport = wxString::FromUTF8((sortie / "film.avi").string());
     Menu(*f, "File", "Exporter le film…");
     ASSERT_EQ(retour.m_messages.size(), 1u);
-    EXPECT_NE(retour.m_messages[0].texte.find("extension inconnue"), std::string::npos);
+    // Une phrase : majuscule, point final, dans une boîte titrée « Kavrel ».
+    EXPECT_EQ(retour.m_messages[0].texte.rfind("Extension inconnue", 0), 0u) << retour.m_messages[0].texte;
+    EXPECT_EQ(retour.m_messages[0].texte.back(), '.');
+    EXPECT_EQ(retour.m_messages[0].titre, "Kavrel");
     EXPECT_TRUE(Contenu(sortie).empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/logic/CadrageVue.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
 #include "app/wx/LigneDeCommande.h"
@@ -224,6 +226,11 @@ const CEcran NAISSANCE_HELENE{"1", "03/07/1825", BREST, "Naissance d'Hélène GU
 const CEcran UNION{"2", "15/05/1845", QUIMPER, "Union de Jean LE BIHAN et Hélène GUÉGUEN", 15, 5, 1845, "2"};
 const CEcran NAISSANCE_YANN{"3", "02/04/1847", QUIMPER, "Naissance de Yann LE BIHAN", 2, 4, 1847, "3"};
 const CEcran NAISSANCE_ANNE{"4", "30/11/1850", QUIMPER, "Naissance d'Anne LE BIHAN", 30, 11, 1850, "4"};
+//   5  05/01/1880  décès de Jean (Hélène reste seule, Yann et Anne enfants)  4
+//   8  01/12/1920  décès d'Anne à Douarnenez, la dernière                    1
+const CEcran DECES_JEAN{"5", "05/01/1880", QUIMPER, "Décès de Jean LE BIHAN", 5, 1, 1880, "4"};
+const CEcran DECES_ANNE{"8", "01/12/1920", "Douarnenez,29046,Finistère,Bretagne,France", "Décès d'Anne LE BIHAN",
+                        1, 12, 1920, "1"};
 
 // Un geste de l'utilisateur, l'écran et la position de lecture qu'il donne.
 struct Etape {
@@ -247,7 +254,14 @@ void Parcourir(FenetreEssai& f, const std::vector<Etape>& etapes)
 TEST_F(Fenetre, AvantToutChargement)
 {
     EXPECT_EQ(Utf8(f->GetTitle()), "Kavrel");
-    EXPECT_EQ(Utf8(f->m_textNumEvent->GetValue()), "NumEvent");
+    // Aucun texte d'exemple : des champs vides, et les commandes de lecture
+    // grisées jusqu'au premier fichier.
+    for (wxTextCtrl* champ : {f->m_textNumEvent, f->m_textLieu, f->m_textDate, f->m_textEvenement})
+        EXPECT_EQ(Utf8(champ->GetValue()), "");
+    for (wxWindow* commande : std::initializer_list<wxWindow*>{f->m_buttonPlay, f->m_buttonMoins, f->m_buttonPlus,
+                                                                f->m_sliderJour, f->m_sliderMois, f->m_sliderAnnee})
+        EXPECT_FALSE(commande->IsEnabled()) << Utf8(commande->GetLabel());
+    EXPECT_FALSE(f->GetMenuBar()->IsEnabled(f->m_idLecturePause));
     EXPECT_EQ(Population(*f), "0");
     EXPECT_EQ(f->m_sliderAnnee->GetValue(), 1500);
     // Tout le répertoire géographique a été lu : aucun message.
@@ -269,13 +283,16 @@ TEST_F(Fenetre, ChargementBoutonsEtReglettes)
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_HELENE, 1},
         {"-", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_JEAN, 0},
         {"- en 0", [&] { Bouton(f->m_buttonMoins); }, NAISSANCE_JEAN, 0},
-        // 31 février 1848 : le 29 (année bissextile) ; dernier événement avant : Yann.
-        {"31/2/1848", [&] { Reglettes(*f, 31, 2, 1848); }, NAISSANCE_YANN, 3},
-        {"+", [&] { Bouton(f->m_buttonPlus); }, NAISSANCE_ANNE, 4},
-        // Après le dernier événement : retour au premier.
-        {"31/12/1920", [&] { Reglettes(*f, 31, 12, 1920); }, NAISSANCE_JEAN, 0},
+        // 31 février 1848 : le 29 (année bissextile) ; en avançant, l'événement
+        // suivant : Anne, en 1850.
+        {"31/2/1848", [&] { Reglettes(*f, 31, 2, 1848); }, NAISSANCE_ANNE, 4},
+        {"+", [&] { Bouton(f->m_buttonPlus); }, DECES_JEAN, 5},
+        // En reculant, le dernier événement à cette date ou avant.
+        {"1/1/1830", [&] { Reglettes(*f, 1, 1, 1830); }, NAISSANCE_HELENE, 1},
+        // Au-delà du dernier événement : lui, jamais un retour au premier.
+        {"31/12/1920", [&] { Reglettes(*f, 31, 12, 1920); }, DECES_ANNE, 8},
     });
-    EXPECT_EQ(f->m_dateCourante, InstantDe(1820, 3, 12));
+    EXPECT_EQ(f->m_dateCourante, InstantDe(1920, 12, 1));
 }
 
 TEST_F(Fenetre, RenoncerLaisseLaGenealogieChargee)
@@ -324,10 +341,17 @@ TEST_F(Fenetre, LectureUnEvenementParTic)
     EXPECT_FALSE(f->m_timer.IsRunning());
 
     Charger();
-    // Deux « Play » : une seule liaison, la lecture n'accélère pas. Le
+    // Lecture et Pause sont un seul bouton, qui dit ce qu'il fera : un second
+    // clic arrête le film, un troisième le relance avec une seule liaison. Le
     // minuteur est ensuite arrêté sans toucher aux liaisons : seuls les tics
     // du test arrivent.
+    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
     Bouton(f->m_buttonPlay);
+    EXPECT_TRUE(f->m_timer.IsRunning());
+    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Pause");
+    Bouton(f->m_buttonPlay);
+    EXPECT_FALSE(f->m_timer.IsRunning());
+    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
     Bouton(f->m_buttonPlay);
     ASSERT_TRUE(f->m_timer.IsRunning());
     f->m_timer.Stop();
@@ -588,13 +612,86 @@ TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
         EXPECT_FALSE(f->m_timer.IsRunning());
     }
 
-    // Ctrl+0 : toute la France, la vue du démarrage.
+    // Ctrl+0 : toute la France ajustée au panneau, la vue du démarrage.
     f->m_zoom = 3;
     f->m_decalageX = 200;
     Menu(*f, "Affichage", "Toute la France");
-    EXPECT_EQ(f->m_zoom, 0.5);
-    EXPECT_EQ(f->m_decalageX, 0);
-    EXPECT_EQ(f->m_decalageY, 0);
+    const wxSize panneau = f->m_panelCarte->GetClientSize();
+    EXPECT_EQ(VueDe(*f), VueFrance(*f, panneau.x, panneau.y));
+    // Ctrl+1 : la famille de Quimper, plus près que toute la France.
+    Menu(*f, "Affichage", "Cadrer sur la famille");
+    EXPECT_EQ(VueDe(*f), VueFamille(*f, panneau.x, panneau.y));
+    EXPECT_GT(f->m_zoom, VueFrance(*f, panneau.x, panneau.y).zoom);
+}
+
+// Part de la France (contours) dans le panneau pour la vue de la fenêtre :
+// la plus grande des fractions de largeur et de hauteur, bornée à 1.
+double PartDeLaFrance(FenetreEssai& f)
+{
+    const wxSize p = f.m_panelCarte->GetClientSize();
+    const CBoiteCarte france = BoiteFrance(f);
+    const double x0 = std::max(0.0, f.m_zoom * (france.xmin - f.m_decalageX));
+    const double x1 = std::min<double>(p.x, f.m_zoom * (france.xmax - f.m_decalageX));
+    const double y0 = std::max(0.0, f.m_zoom * (france.ymin - f.m_decalageY));
+    const double y1 = std::min<double>(p.y, f.m_zoom * (france.ymax - f.m_decalageY));
+    return std::max((x1 - x0) / p.x, (y1 - y0) / p.y);
+}
+
+// Un contrôle entier dans la zone cliente de la fenêtre.
+bool Entier(FenetreEssai& f, wxWindow* controle)
+{
+    const wxRect r(f.ScreenToClient(controle->GetScreenPosition()), controle->GetSize());
+    return wxRect(f.GetClientSize()).Contains(r);
+}
+
+TEST_F(Fenetre, LaCarteRemplitLePanneauATouteTailleDeFenetre)
+{
+    struct CTaille {
+        int largeur, hauteur;
+    };
+    f->Maximize(false);
+    for (const CTaille t : {CTaille{1280, 800}, CTaille{800, 600}, CTaille{1600, 1150}}) {
+        SCOPED_TRACE(std::to_string(t.largeur) + "x" + std::to_string(t.hauteur));
+        f->SetSize(t.largeur, t.hauteur);
+        f->Layout();
+        Traiter();
+        const wxSize panneau = f->m_panelCarte->GetClientSize();
+        const wxSize client = f->GetClientSize();
+        // Le panneau prend toute la place que laissent les contrôles.
+        EXPECT_GE(panneau.x, client.x - 20);
+        EXPECT_GT(panneau.y, 150);
+        for (wxWindow* c : std::initializer_list<wxWindow*>{f->m_sliderAnnee, f->m_checkNomDepartements,
+                                                            f->m_textEvenement, f->m_textNbIndividus,
+                                                            f->m_panelCarte})
+            EXPECT_TRUE(Entier(*f, c)) << c->GetName();
+        // La vue suit le panneau : la France le remplit encore.
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+        // Ctrl+0 l'ajuste ; un chargement cadre la famille.
+        Menu(*f, "Affichage", "Toute la France");
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+        f->fichierChoisi = fichier;
+        Menu(*f, "File", "Load");
+        Traiter();
+        // (Les champs remplis peuvent changer la disposition, et le panneau
+        // sa taille : la vue l'a suivi.) Toutes les communes de la famille
+        // sont dans le panneau, plus grandes que dans toute la France.
+        const wxSize apres = f->m_panelCarte->GetClientSize();
+        const CBoiteCarte famille = BoiteFamille(*f);
+        ASSERT_FALSE(famille.vide);
+        const CVueCarte v = VueDe(*f);
+        EXPECT_GE(v.PixelX(famille.xmin), 0);
+        EXPECT_LE(v.PixelX(famille.xmax), apres.x);
+        EXPECT_GE(v.PixelY(famille.ymin), 0);
+        EXPECT_LE(v.PixelY(famille.ymax), apres.y);
+        EXPECT_GT(v.zoom, VueFrance(*f, apres.x, apres.y).zoom);
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+    }
+    // Jamais plus petite que ce qu'il faut pour que rien ne soit coupé.
+    f->SetSize(300, 200);
+    Traiter();
+    EXPECT_GE(f->GetSize().x, f->GetMinSize().x);
+    for (wxWindow* c : std::initializer_list<wxWindow*>{f->m_sliderAnnee, f->m_checkNomDepartements})
+        EXPECT_TRUE(Entier(*f, c)) << c->GetName();
 }
 
 TEST_F(Fenetre, RechercherUnePersonneMontreSaNaissance)
@@ -707,14 +804,17 @@ TEST_F(Fenetre, CarteLisibleDessineeDansLaFenetre)
     EXPECT_EQ(Population(*f), ordinaire);
 }
 
-// Une touche sur la réglette des années, frappée au clavier (serveur X) depuis
-// l'union du 15/05/1845 : la lecture va au dernier événement avant la date
-// choisie, et pas plus loin. Autrefois les valeurs posées par le programme
-// relançaient le gestionnaire, et le film reculait jusqu'au premier événement.
+// Une touche sur une réglette, frappée au clavier (serveur X) depuis l'union
+// du 15/05/1845, dans une généalogie clairsemée (rien entre 1850 et 1880) :
+// la lecture va à l'événement suivant ou précédent dans le sens de la touche,
+// jamais bloquée sur l'événement de départ ni ramenée en arrière. Autrefois
+// les valeurs posées par le programme relançaient le gestionnaire, et le film
+// reculait jusqu'au premier événement.
 struct CasTouche {
     const char* nom;
+    int reglette;  // 0 jour, 1 mois, 2 année
     int touche;
-    int anneeChoisie;
+    int valeurChoisie;
     int position;
 };
 
@@ -722,24 +822,25 @@ void PrintTo(const CasTouche& c, std::ostream* os) { *os << c.nom; }
 
 class ToucheReglette : public Fenetre, public ::testing::WithParamInterface<CasTouche> {};
 
-TEST_P(ToucheReglette, VaALEvenementDeLAnneeChoisieSansReculer)
+TEST_P(ToucheReglette, VaALEvenementSuivantOuPrecedentDansSonSens)
 {
     const CasTouche& c = GetParam();
-    const CEcran ecrans[] = {NAISSANCE_JEAN, NAISSANCE_HELENE, UNION, NAISSANCE_YANN, NAISSANCE_ANNE};
+    const std::map<int, CEcran> ecrans{{1, NAISSANCE_HELENE}, {3, NAISSANCE_YANN}, {5, DECES_JEAN}};
     Charger();
     Bouton(f->m_buttonPlus);
     ASSERT_EQ(f->m_evenementCourant, 2);
+    wxSlider* reglette = c.reglette == 0 ? f->m_sliderJour : c.reglette == 1 ? f->m_sliderMois : f->m_sliderAnnee;
     // Le pointeur sur la réglette, le focus sur elle, puis la touche.
     f->Raise();
-    f->m_sliderAnnee->SetFocus();
+    reglette->SetFocus();
     Traiter();
     wxUIActionSimulator clavier;
-    clavier.MouseMove(f->m_sliderAnnee->ClientToScreen(wxPoint(f->m_sliderAnnee->GetSize().x / 2, 5)));
+    clavier.MouseMove(reglette->ClientToScreen(wxPoint(reglette->GetSize().x / 2, 5)));
     Traiter();
-    ASSERT_EQ(wxWindow::FindFocus(), f->m_sliderAnnee);
-    int anneeVue = 0;  // l'année de la réglette au premier appel du gestionnaire
-    f->m_sliderAnnee->Bind(wxEVT_SCROLL_CHANGED, [&](wxScrollEvent& ev) {
-        if (anneeVue == 0) anneeVue = f->m_sliderAnnee->GetValue();
+    ASSERT_EQ(wxWindow::FindFocus(), reglette);
+    int valeurVue = 0;  // la valeur de la réglette au premier appel du gestionnaire
+    reglette->Bind(wxEVT_SCROLL_CHANGED, [&](wxScrollEvent& ev) {
+        if (valeurVue == 0) valeurVue = reglette->GetValue();
         ev.Skip();
     });
     clavier.Char(c.touche);
@@ -747,17 +848,26 @@ TEST_P(ToucheReglette, VaALEvenementDeLAnneeChoisieSansReculer)
         Traiter();
         wxMilliSleep(5);
     }
-    EXPECT_EQ(anneeVue, c.anneeChoisie);
+    EXPECT_EQ(valeurVue, c.valeurChoisie);
     EXPECT_EQ(f->m_evenementCourant, c.position);
-    EXPECT_EQ(Ecran(*f), ecrans[c.position]);
+    ASSERT_EQ(ecrans.count(c.position), 1u);
+    EXPECT_EQ(Ecran(*f), ecrans.at(c.position));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, ToucheReglette,
-    ::testing::Values(CasTouche{"PageSuivante_1855_Anne", WXK_PAGEDOWN, 1855, 4},
-                      CasTouche{"PagePrecedente_1835_Helene", WXK_PAGEUP, 1835, 1},
-                      CasTouche{"Droite_1846_Union", WXK_RIGHT, 1846, 2},
-                      CasTouche{"Gauche_1844_Helene", WXK_LEFT, 1844, 1}),
+    ::testing::Values(CasTouche{"Annee_PageSuivante_1855_DecesJean", 2, WXK_PAGEDOWN, 1855, 5},
+                      CasTouche{"Annee_PagePrecedente_1835_Helene", 2, WXK_PAGEUP, 1835, 1},
+                      CasTouche{"Annee_Droite_1846_Yann", 2, WXK_RIGHT, 1846, 3},
+                      CasTouche{"Annee_Gauche_1844_Helene", 2, WXK_LEFT, 1844, 1},
+                      CasTouche{"Mois_Droite_Juin_Yann", 1, WXK_RIGHT, 6, 3},
+                      CasTouche{"Mois_Gauche_Avril_Helene", 1, WXK_LEFT, 4, 1},
+                      CasTouche{"Mois_PageSuivante_Juillet_Yann", 1, WXK_PAGEDOWN, 7, 3},
+                      CasTouche{"Mois_PagePrecedente_Mars_Helene", 1, WXK_PAGEUP, 3, 1},
+                      CasTouche{"Jour_Droite_16_Yann", 0, WXK_RIGHT, 16, 3},
+                      CasTouche{"Jour_Gauche_14_Helene", 0, WXK_LEFT, 14, 1},
+                      CasTouche{"Jour_PageSuivante_18_Yann", 0, WXK_PAGEDOWN, 18, 3},
+                      CasTouche{"Jour_PagePrecedente_12_Helene", 0, WXK_PAGEUP, 12, 1}),
     [](const ::testing::TestParamInfo<CasTouche>& info) { return std::string(info.param.nom); });
 
 // Les boîtes « Message » (données absentes, syntaxe des lieux inconnue)
