@@ -11,6 +11,7 @@
 #include "app/logic/BornesVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
+#include "app/logic/DateAffichee.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
@@ -290,7 +291,7 @@ private:
                 if (PositionEtiquette(*c, x, y)) {
                     texte.clear();
                     AjouterPrefixe(texte, *c, *e);
-                    texte += e->m_Date.Texte();
+                    texte += TexteDateAffichee(*e, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
@@ -311,7 +312,8 @@ private:
                 int x, y;
                 if (PositionEtiquette(*c, x, y)) {
                     texte.assign("  ");
-                    if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
+                    if (enfant->m_Naissance != nullptr)
+                        texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     texte += enfant->m_Prenoms;
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
@@ -342,7 +344,7 @@ private:
             if (PositionEtiquette(*c, x, y)) {
                 texte.clear();
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
-                texte += p.m_Naissance->m_Date.Texte();
+                texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
                 texte += p.m_Prenoms;
                 texte += ' ';

@@ -72,9 +72,13 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     // La carte se dessine entièrement à chaque fois, hors écran.
     m_panelCarte->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
+    // Sous le catalogue français, les dates s'écrivent en toutes lettres.
+    m_datesEnFrancais = CatalogueFrancais();
+
     // Les champs étroits s'élargissent si la police du système ne laisse pas
     // lire une date estimée, un compteur à six chiffres ou leur texte de départ.
     ElargirPourTexte(m_textDate, wxT("00/00/0000(EST)"));
+    if (m_datesEnFrancais) ElargirPourTexte(m_textDate, wxString::FromUTF8("entre septembre 1850 et décembre 1851"));
     ElargirPourTexte(m_textNumEvent, wxT("000000"));
     ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
