@@ -9,6 +9,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "geo/ControleImage.h"
 #include "geo/Gazetteer.h"
 #include "geo/ImageProjetee.h"
 #include "records/FichierTexte.h"
@@ -16,8 +17,14 @@
 namespace {
 
 constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
-constexpr std::uint32_t VERSION = 2;
+constexpr std::uint32_t VERSION = 3;
 constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
+constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
+constexpr std::size_t TAILLE_EN_TETE = sizeof MAGIQUE + 2 * sizeof(std::uint32_t) + sizeof(std::uint64_t);
+
+// Plus grande image plausible : les tables pleines, chaque nom à sa longueur
+// des fichiers texte, et de la marge. Au-delà, le fichier n'est pas lu.
+constexpr std::size_t TAILLE_IMAGE_MAX = std::size_t{96} * 1024 * 1024;
 
 // Somme de contrôle FNV-1a prise par mots de huit octets sur quatre voies
 // entrelacées (le mot i va à la voie i mod 4, les derniers octets un à un à la
@@ -43,7 +50,6 @@ std::uint64_t SommeControle(const char* octets, std::size_t taille)
 
 // Alignement des tableaux de lignes dans l'image, depuis son premier octet.
 constexpr std::size_t ALIGNEMENT = 8;
-constexpr std::size_t LONGUEUR_NOM_MAX = 255;  // octets d'un nom de commune
 
 // Une ligne de la table des communes par code, de taille fixe : la ligne i se
 // lit sans parcourir celles d'avant. Le nom est dans le recueil des noms qui
@@ -277,8 +283,8 @@ public:
 };
 
 // Lit l'en-tête d'une table de communes et vérifie chacune de ses lignes :
-// nom non vide et dans le recueil, rang égal à l'indice, et ce que verifier
-// demande (ordre des clés, longueur du nom, positions).
+// nom dans le recueil et plausible, rang égal à l'indice, code INSEE, et ce
+// que verifier demande (ordre des clés, positions).
 // Rend la source des lignes, nulle si la table est mal formée.
 template <class Source, class Ligne, class Verifier>
 std::shared_ptr<const CSourceCommunes> LireCommunes(CLecteur& l, const std::shared_ptr<const CImageProjetee>& image,
@@ -293,8 +299,9 @@ std::shared_ptr<const CSourceCommunes> LireCommunes(CLecteur& l, const std::shar
     auto source = std::make_shared<Source>(image, lignes.data(), nb, recueil.data());
     for (int i = 0; i < nb; ++i) {
         const Ligne ligne = source->Lue(i);
-        if (ligne.nomLongueur == 0 || ligne.nomDebut > tailleRecueil ||
-            ligne.nomLongueur > tailleRecueil - ligne.nomDebut || ligne.rang != i || !verifier(*source, i, ligne)) {
+        if (ligne.nomDebut > tailleRecueil || ligne.nomLongueur > tailleRecueil - ligne.nomDebut ||
+            !NomPlausible(source->Nom(i)) || ligne.rang != i || !CodePlausible(ligne.codeInsee) ||
+            !verifier(*source, i, ligne)) {
             l.Invalider();
             return nullptr;
         }
@@ -302,12 +309,8 @@ std::shared_ptr<const CSourceCommunes> LireCommunes(CLecteur& l, const std::shar
     return source;
 }
 
-bool PositionAdmise(double v)
-{
-    return std::isfinite(v) && std::fabs(v) <= POSITION_CARTE_MAX;
-}
-
 // Les contours, dans l'ordre des numéros ; contours nul : seulement vérifiés.
+// Faux si la lecture dépasse la fin ou si un contour n'est pas plausible.
 bool LireContours(CLecteur& l, CContour* contours)
 {
     for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
@@ -321,8 +324,94 @@ bool LireContours(CLecteur& l, CContour* contours)
             c.m_Points[p].y = l.Entier();
         }
         for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
+        if (!ContourPlausible(c)) l.Invalider();
     }
     return l.Valide();
+}
+
+bool LireImage(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
+               const std::shared_ptr<const CImageProjetee>& image)
+{
+    const std::string_view octets = image->Octets();
+    // L'en-tête et la taille d'abord : rien d'autre n'est lu d'une image d'un
+    // autre format, d'une autre version ou coupée.
+    if (octets.size() < TAILLE_EN_TETE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
+        return false;
+    CLecteur l(octets.substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME), octets.data());
+    if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
+    if (l.Valeur<std::uint64_t>() != octets.size()) return false;
+    std::uint64_t somme = 0;
+    std::memcpy(&somme, octets.data() + octets.size() - TAILLE_SOMME, TAILLE_SOMME);
+    if (SommeControle(octets.data(), octets.size() - TAILLE_SOMME) != somme) return false;
+
+    if (l.Chaine() != dossier) return false;
+    const std::uint32_t nbSources = l.Valeur<std::uint32_t>();
+    if (!l.Valide() || nbSources != sources.size()) return false;
+    for (const CSourceImage& attendue : sources) {
+        CSourceImage lue;
+        l.Chaine(lue.nom);
+        lue.taille = l.Valeur<std::int64_t>();
+        lue.date = l.Valeur<std::int64_t>();
+        if (!l.Valide() || !(lue == attendue)) return false;
+    }
+
+    // Les communes restent dans l'image : chaque ligne est vérifiée ici, et ne
+    // sera construite dans la table qu'à son premier usage.
+    const auto villes = LireCommunes<CVillesImage, CLigneVilleImage>(
+        l, image, [](const CVillesImage& source, int i, const CLigneVilleImage& ligne) {
+            // Codes strictement croissants, comme le lecteur du texte les garde.
+            return (i == 0 || source.Lue(i - 1).codeInsee < ligne.codeInsee) && CodePlausible(ligne.codePostal) &&
+                   PositionPlausible(ligne.longitude, ligne.latitude, ligne.x, ligne.y, ligne.z);
+        });
+    const auto alpha = LireCommunes<CAlphaImage, CLigneAlphaImage>(
+        l, image, [](const CAlphaImage& source, int i, const CLigneAlphaImage& ligne) {
+            // Noms en ordre d'octets non signés, les homonymes à la suite.
+            return (ligne.ancienNom == 0 || ligne.ancienNom == 1) && ligne.reserve == 0 &&
+                   (i == 0 || source.Nom(i - 1).compare(source.Nom(i)) <= 0);
+        });
+    if (villes == nullptr || alpha == nullptr) return false;
+
+    CDepartements& d = g.m_departements;
+    d.m_NbEntrees = l.Nombre(NB_ENTREES_DEPARTEMENTS_MAX);
+    const int longueur = l.Nombre(std::max(NB_ENTREES_DEPARTEMENTS_MAX, NB_ENTREES_DEPARTEMENTS_MIN));
+    // Le tableau a exactement la longueur que son compte demande : jamais un
+    // compte plus grand que le tableau.
+    if (longueur != std::max(d.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN)) return false;
+    d.m_Departements = longueur > 0 ? std::make_unique<CDepartement[]>(static_cast<std::size_t>(longueur)) : nullptr;
+    for (int k = 0; k < longueur && l.Valide(); ++k) {
+        l.Chaine(d.m_Departements[k].m_Nom);
+        d.m_Departements[k].m_Champ3 = l.Entier();
+        d.m_Departements[k].m_ChefLieu = l.Entier();
+    }
+    if (!l.Valide() || !DepartementsPlausibles(d)) return false;
+    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(NB_COUPLES_POSTAUX_MAX)));
+    for (CCodesPostaux::CCouple& c : couples) {
+        c.codePostal = l.Entier();
+        c.codeInsee = l.Entier();
+    }
+    CCodesPostaux codesPostaux;
+    codesPostaux.Remplir(std::move(couples));
+    if (!l.Valide() || !CodesPostauxPlausibles(codesPostaux)) return false;
+    std::vector<CAnciensCodes::CCorrespondance> anciens(static_cast<std::size_t>(l.Nombre(NB_COMMUNES_MAX)));
+    for (CAnciensCodes::CCorrespondance& c : anciens) {
+        c.codeAncien = l.Entier();
+        c.codeInsee = l.Entier();
+    }
+    // Les contours sont vérifiés maintenant et tracés au premier dessin.
+    const CLecteur debutContours = l.Copie();
+    if (!LireContours(l, nullptr) || !l.Fini()) return false;
+
+    g.m_villes.m_Communes.Reprendre(villes);
+    g.m_villes.m_NbCommunes = villes->NbLignes();
+    g.m_villesAlpha.m_Communes.Reprendre(alpha);
+    g.m_villesAlpha.m_NbCommunes = alpha->NbLignes();
+    g.m_codesPostaux = std::move(codesPostaux);
+    g.m_anciensCodes.Remplir(std::move(anciens));
+    g.m_contours.Reprendre([image, debutContours](CContour* contours) {
+        CLecteur relu = debutContours;
+        LireContours(relu, contours);
+    });
+    return true;
 }
 
 }  // namespace
@@ -419,81 +508,19 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
 bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
                         const std::string& cheminImage)
 {
-    const std::shared_ptr<const CImageProjetee> image = CImageProjetee::Ouvrir(cheminImage);
-    if (image == nullptr) return false;
-    const std::string_view octets = image->Octets();
-    // L'en-tête et la taille d'abord : rien d'autre n'est lu d'une image d'un
-    // autre format, d'une autre version ou coupée.
-    constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
-    constexpr std::size_t TAILLE_EN_TETE = sizeof MAGIQUE + 2 * sizeof(std::uint32_t) + sizeof(std::uint64_t);
-    if (octets.size() < TAILLE_EN_TETE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
-        return false;
-    CLecteur l(octets.substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME), octets.data());
-    if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
-    if (l.Valeur<std::uint64_t>() != octets.size()) return false;
-    std::uint64_t somme = 0;
-    std::memcpy(&somme, octets.data() + octets.size() - TAILLE_SOMME, TAILLE_SOMME);
-    if (SommeControle(octets.data(), octets.size() - TAILLE_SOMME) != somme) return false;
+    const std::shared_ptr<const CImageProjetee> image = CImageProjetee::Ouvrir(cheminImage, TAILLE_IMAGE_MAX);
+    return image != nullptr && LireImage(g, dossier, sources, image);
+}
 
-    if (l.Chaine() != dossier) return false;
-    const std::uint32_t nbSources = l.Valeur<std::uint32_t>();
-    if (!l.Valide() || nbSources != sources.size()) return false;
-    for (const CSourceImage& attendue : sources) {
-        CSourceImage lue;
-        l.Chaine(lue.nom);
-        lue.taille = l.Valeur<std::int64_t>();
-        lue.date = l.Valeur<std::int64_t>();
-        if (!l.Valide() || !(lue == attendue)) return false;
-    }
+bool LireOctetsImage(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
+                     std::string_view octets)
+{
+    return LireImage(g, dossier, sources, CImageProjetee::Copier(octets));
+}
 
-    // Les communes restent dans l'image : chaque ligne est vérifiée ici, et ne
-    // sera construite dans la table qu'à son premier usage.
-    const auto villes = LireCommunes<CVillesImage, CLigneVilleImage>(
-        l, image, [](const CVillesImage& source, int i, const CLigneVilleImage& ligne) {
-            // Codes strictement croissants, comme le lecteur du texte les garde.
-            return (i == 0 || source.Lue(i - 1).codeInsee < ligne.codeInsee) &&
-                   ligne.nomLongueur <= LONGUEUR_NOM_MAX && PositionAdmise(ligne.x) && PositionAdmise(ligne.y);
-        });
-    const auto alpha = LireCommunes<CAlphaImage, CLigneAlphaImage>(
-        l, image, [](const CAlphaImage& source, int i, const CLigneAlphaImage& ligne) {
-            // Noms en ordre d'octets non signés, les homonymes à la suite.
-            return (ligne.ancienNom == 0 || ligne.ancienNom == 1) && ligne.reserve == 0 &&
-                   (i == 0 || source.Nom(i - 1).compare(source.Nom(i)) <= 0);
-        });
-    if (villes == nullptr || alpha == nullptr) return false;
-
-    CDepartements& d = g.m_departements;
-    d.m_NbEntrees = l.Entier();
-    const int longueur = l.Nombre(1 << 20);
-    d.m_Departements = longueur > 0 ? std::make_unique<CDepartement[]>(static_cast<std::size_t>(longueur)) : nullptr;
-    for (int k = 0; k < longueur && l.Valide(); ++k) {
-        l.Chaine(d.m_Departements[k].m_Nom);
-        d.m_Departements[k].m_Champ3 = l.Entier();
-        d.m_Departements[k].m_ChefLieu = l.Entier();
-    }
-    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(1 << 24)));
-    for (CCodesPostaux::CCouple& c : couples) {
-        c.codePostal = l.Entier();
-        c.codeInsee = l.Entier();
-    }
-    std::vector<CAnciensCodes::CCorrespondance> anciens(static_cast<std::size_t>(l.Nombre(NB_COMMUNES_MAX)));
-    for (CAnciensCodes::CCorrespondance& c : anciens) {
-        c.codeAncien = l.Entier();
-        c.codeInsee = l.Entier();
-    }
-    // Les contours sont vérifiés maintenant et tracés au premier dessin.
-    const CLecteur debutContours = l.Copie();
-    if (!LireContours(l, nullptr) || !l.Fini()) return false;
-
-    g.m_villes.m_Communes.Reprendre(villes);
-    g.m_villes.m_NbCommunes = villes->NbLignes();
-    g.m_villesAlpha.m_Communes.Reprendre(alpha);
-    g.m_villesAlpha.m_NbCommunes = alpha->NbLignes();
-    g.m_codesPostaux.Remplir(std::move(couples));
-    g.m_anciensCodes.Remplir(std::move(anciens));
-    g.m_contours.Reprendre([image, debutContours](CContour* contours) {
-        CLecteur relu = debutContours;
-        LireContours(relu, contours);
-    });
-    return true;
+void SignerImage(std::string& octets)
+{
+    if (octets.size() < TAILLE_SOMME) return;
+    const std::uint64_t somme = SommeControle(octets.data(), octets.size() - TAILLE_SOMME);
+    std::memcpy(octets.data() + octets.size() - TAILLE_SOMME, &somme, TAILLE_SOMME);
 }

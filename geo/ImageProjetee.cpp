@@ -1,5 +1,7 @@
 #include "geo/ImageProjetee.h"
 
+#include <cstdint>
+
 #include "records/LectureTexte.h"
 
 #if __has_include(<sys/mman.h>)
@@ -10,14 +12,23 @@
 #define KAVREL_PROJECTION 1
 #endif
 
-std::shared_ptr<const CImageProjetee> CImageProjetee::Ouvrir(const std::string& chemin)
+std::shared_ptr<const CImageProjetee> CImageProjetee::Copier(std::string_view octets)
+{
+    std::shared_ptr<CImageProjetee> image(new CImageProjetee());
+    image->m_copie.assign(octets);
+    image->m_debut = image->m_copie.data();
+    image->m_taille = image->m_copie.size();
+    return image;
+}
+
+std::shared_ptr<const CImageProjetee> CImageProjetee::Ouvrir(const std::string& chemin, std::size_t tailleMax)
 {
     std::shared_ptr<CImageProjetee> image(new CImageProjetee());
 #ifdef KAVREL_PROJECTION
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || static_cast<std::uintmax_t>(etat.st_size) > tailleMax) {
         ::close(fd);
         return nullptr;
     }
@@ -32,7 +43,7 @@ std::shared_ptr<const CImageProjetee> CImageProjetee::Ouvrir(const std::string& 
     ::close(fd);
     if (image->m_projetee || etat.st_size == 0) return image;
 #endif
-    if (!LireFichierEntier(chemin, image->m_copie)) return nullptr;
+    if (!LireFichierEntier(chemin, image->m_copie) || image->m_copie.size() > tailleMax) return nullptr;
     image->m_debut = image->m_copie.data();
     image->m_taille = image->m_copie.size();
     return image;

@@ -10,8 +10,12 @@
 
 class CImageProjetee {
 public:
-    // Le fichier projeté, ou nul s'il n'a pu être ouvert ou lu.
-    static std::shared_ptr<const CImageProjetee> Ouvrir(const std::string& chemin);
+    // Le fichier projeté, ou nul s'il n'a pu être ouvert ou lu, s'il n'est pas
+    // un fichier ordinaire (un tube n'est jamais attendu) ou s'il dépasse
+    // tailleMax octets.
+    static std::shared_ptr<const CImageProjetee> Ouvrir(const std::string& chemin, std::size_t tailleMax);
+    // Une copie d'octets déjà en mémoire.
+    static std::shared_ptr<const CImageProjetee> Copier(std::string_view octets);
 
     ~CImageProjetee();
     CImageProjetee(const CImageProjetee&) = delete;
