@@ -25,8 +25,14 @@ bool EstSeparateurNom(char c)
 bool NomRaccourci(const std::string& cle, const std::string& nomCommune)
 {
     if (cle.empty()) return false;
-    for (std::size_t i = 0; i + 1 < nomCommune.size(); ++i)
-        if (EstSeparateurNom(nomCommune[i]) && Cle(std::string_view(nomCommune).substr(0, i)) == cle) return true;
+    // La clé se construit lettre à lettre : celle du début du nom est comparée
+    // à « cle » au fil de la lecture, sans relire le nom à chaque séparateur.
+    std::string debut;
+    for (std::size_t i = 0; i + 1 < nomCommune.size(); ++i) {
+        if (EstSeparateurNom(nomCommune[i]) && debut == cle) return true;
+        debut += Cle(std::string_view(nomCommune).substr(i, 1));
+        if (debut.size() > cle.size() || cle.compare(0, debut.size(), debut) != 0) return false;
+    }
     return false;
 }
 

@@ -254,6 +254,31 @@ CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& in
     return communes.empty() ? nullptr : communes.front();
 }
 
+CCommune* CResolveurTolerant::VilleDuCodePostal(int code) const
+{
+    const auto couples = m_Gazetteer.m_codesPostaux.Communes(code);
+    if (couples.size() < 2) return nullptr;
+    for (const CCodesPostaux::CCouple& ville : couples) {
+        int arrondissement = 0;
+        int nbArrondissements = 0;
+        for (const CCodesPostaux::CCouple& autre : couples) {
+            if (autre.codeInsee == ville.codeInsee) continue;
+            if (!EstArrondissementDe(autre.codeInsee, ville.codeInsee)) {
+                nbArrondissements = -1;
+                break;
+            }
+            arrondissement = autre.codeInsee;
+            ++nbArrondissements;
+        }
+        if (nbArrondissements < 1) continue;
+        const CFichierVilles& villes = m_Gazetteer.m_villes;
+        if (nbArrondissements == 1)
+            if (CCommune* commune = villes.Chercher(arrondissement)) return commune;
+        return villes.Chercher(ville.codeInsee);
+    }
+    return nullptr;
+}
+
 CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const
 {
     const std::string& cle = nom.cle;
@@ -324,6 +349,11 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         if (couples.size() == 1 && villes.Chercher(code) == nullptr)
             if (CCommune* commune = villes.Chercher(couples.front().codeInsee)) return {commune, LIEU_PAR_CODE_POSTAL};
     }
+    // Le code postal d'une ville à arrondissements (75001, 13001, 69001) dessert
+    // la ville et un ou plusieurs de ses arrondissements : l'arrondissement
+    // quand il est seul, sinon la ville.
+    for (int code : codes)
+        if (CCommune* commune = VilleDuCodePostal(code)) return {commune, LIEU_PAR_CODE_POSTAL};
 
     // Un nom dans un département.
     const std::vector<int> departementsDesCodes = DepartementsDesCodes(codes);
@@ -423,10 +453,11 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     auto voisine = [&lieu](const CNomCandidat& nom) {
         return nom.partie >= 0 && nom.partie < NB_CHAMPS_LIEU && CommenceParVoisinage(lieu.m_Champs[nom.partie]);
     };
-    const bool autreCommune = std::any_of(indices.noms.begin(), indices.noms.end(), [&](const CNomCandidat& nom) {
-        return !voisine(nom) && !nom.finDeNom && !HomonymesDe(nom).empty();
-    });
-    if (autreCommune) std::erase_if(indices.noms, voisine);
+    if (std::any_of(indices.noms.begin(), indices.noms.end(), voisine) &&
+        std::any_of(indices.noms.begin(), indices.noms.end(), [&](const CNomCandidat& nom) {
+            return !voisine(nom) && !nom.finDeNom && !HomonymesDe(nom).empty();
+        }))
+        std::erase_if(indices.noms, voisine);
     // Ce que la résolution habituelle a trouvé et que le lieu contredit n'est
     // pas repris par le nom seul : le lieu reste alors indéterminé.
     return Decider(indices, trouvee == nullptr);

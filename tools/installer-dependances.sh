@@ -28,6 +28,8 @@ paquets=(
     # Les dialogues en français : les locales de la glibc (fr_FR.UTF-8 est
     # générée plus bas si elle manque) et le catalogue de wxWidgets.
     locales wx3.2-i18n
+    # Le générateur de généalogies synthétiques (tests et bancs).
+    python3
 )
 
 for option in "$@"; do

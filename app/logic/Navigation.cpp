@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/DateAffichee.h"
 #include "app/logic/DescriptionEvenement.h"
 #include "geo/Normalisation.h"
 
@@ -112,10 +113,10 @@ std::vector<int> ChercherPersonnes(const std::vector<std::string>& noms, const s
     return trouves;
 }
 
-std::string TexteListePersonne(const CIndividu& p)
+std::string TexteListePersonne(const CIndividu& p, bool enFrancais)
 {
     std::string texte = PrenomsNom(p);
     if (p.m_Naissance != nullptr && p.m_Naissance->m_Date.m_Qualite != DATE_INCONNUE)
-        texte += " (" + p.m_Naissance->m_Date.Texte() + ")";
+        texte += " (" + TexteDateAffichee(*p.m_Naissance, enFrancais, FormeDate::Longue) + ")";
     return texte;
 }

@@ -33,5 +33,6 @@ std::vector<std::string> NomsDeRecherche(const CSessionKavrel& session);
 std::vector<int> ChercherPersonnes(const std::vector<std::string>& noms, const std::string& requete,
                                    std::size_t maximum);
 
-// La ligne de la liste : « Prénoms Nom (date de naissance) », Windows-1252.
-std::string TexteListePersonne(const CIndividu& individu);
+// La ligne de la liste : « Prénoms Nom (date de naissance) », Windows-1252 ;
+// la date en français (« vers 1852 ») quand enFrancais est vrai.
+std::string TexteListePersonne(const CIndividu& individu, bool enFrancais = false);
