@@ -14,6 +14,7 @@
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
+#include "records/NomComplet.h"
 #include "records/Tronquer.h"
 
 namespace {
@@ -67,9 +68,7 @@ void AjouterConjoint(std::string& texte, const CIndividu* conjoint, Instant t, c
         texte += absent;
         return;
     }
-    texte += conjoint->m_Prenoms;
-    texte += ' ';
-    texte += conjoint->m_Nom;
+    AjouterPrenomsNom(texte, *conjoint);
     if (!conjoint->EstVivant(t)) texte += "(+)";
 }
 
@@ -312,7 +311,7 @@ private:
                     texte.assign("  ");
                     if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
                     texte += ' ';
-                    texte += enfant->m_Prenoms;
+                    AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
                 }
                 c->m_NbLignes += 1;
@@ -343,9 +342,7 @@ private:
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
                 texte += p.m_Naissance->m_Date.Texte();
                 texte += ' ';
-                texte += p.m_Prenoms;
-                texte += ' ';
-                texte += p.m_Nom;
+                AjouterPrenomsNom(texte, p);
                 EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
             }
             c->m_NbLignes += 1;
