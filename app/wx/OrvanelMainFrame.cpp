@@ -80,6 +80,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     SetIcons(IconesKavrel());
+    PoserIconeParDefaut();
     PreparerControles();
     Layout();
 #ifdef __WXGTK__

@@ -643,26 +643,36 @@ TEST_F(Fenetre, LeDialogueDeRechercheFiltreAChaqueLettre)
 {
     Charger();
     DialogueRecherche dialogue(f, *f);
+    // Centré sur la fenêtre dès la première fois.
+    const wxPoint centre = dialogue.GetScreenRect().GetPosition() + dialogue.GetSize() / 2;
+    const wxPoint centreFenetre = f->GetScreenRect().GetPosition() + f->GetSize() / 2;
+    EXPECT_LE(std::abs(centre.x - centreFenetre.x), 2);
+    EXPECT_LE(std::abs(centre.y - centreFenetre.y), 2);
     struct Cas {
         const char* requete;
-        std::vector<std::string> lignes;
+        std::vector<std::string> lignes;  // dans l'ordre de la liste
+        const char* compte;
     };
     const Cas cas[] = {
-        {"anne", {"Anne LE BIHAN (30/11/1850)"}},
-        {"le bihan", {"Jean LE BIHAN (12/03/1820)", "Yann LE BIHAN (02/04/1847)", "Anne LE BIHAN (30/11/1850)"}},
-        {"GUEGUEN", {"Hélène GUÉGUEN (03/07/1825)"}},
-        {"bihan yann", {"Yann LE BIHAN (02/04/1847)"}},
-        {"zzz", {}},
+        {"anne", {"Anne LE BIHAN (1850–1920)"}, "1 personne"},
+        // Classées par nom puis prénoms.
+        {"le bihan",
+         {"Anne LE BIHAN (1850–1920)", "Jean LE BIHAN (1820–1880)", "Yann LE BIHAN (1847–1910)"},
+         "3 personnes"},
+        {"GUEGUEN", {"Hélène GUÉGUEN (1825–1890)"}, "1 personne"},
+        {"bihan yann", {"Yann LE BIHAN (1847–1910)"}, "1 personne"},
+        // « an » commence le prénom d'Anne : elle d'abord, puis Jean et Yann qui le contiennent.
+        {"an", {"Anne LE BIHAN (1850–1920)", "Jean LE BIHAN (1820–1880)", "Yann LE BIHAN (1847–1910)"},
+         "3 personnes"},
+        {"zzz", {}, "Aucune personne ne correspond"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.requete);
         dialogue.Taper(wxString::FromUTF8(c.requete));
         std::vector<std::string> lignes;
         for (unsigned k = 0; k < dialogue.Liste()->GetCount(); ++k) lignes.push_back(Utf8(dialogue.Liste()->GetString(k)));
-        std::sort(lignes.begin(), lignes.end());
-        std::vector<std::string> attendues = c.lignes;
-        std::sort(attendues.begin(), attendues.end());
-        EXPECT_EQ(lignes, attendues);
+        EXPECT_EQ(lignes, c.lignes);
+        EXPECT_EQ(Utf8(dialogue.Compte()), c.compte);
         // La première ligne est choisie d'avance : Entrée suffit.
         if (!c.lignes.empty()) EXPECT_GE(dialogue.PersonneChoisie(), 0);
         else EXPECT_EQ(dialogue.PersonneChoisie(), -1);
