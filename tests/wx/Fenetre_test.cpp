@@ -75,6 +75,8 @@ public:
     using OrvanelMainFrame::m_historique;
     using OrvanelMainFrame::m_idVitesses;
     using OrvanelMainFrame::m_idLecturePause;
+    using OrvanelMainFrame::m_liensAccueil;
+    using OrvanelMainFrame::m_menuRecents;
 
 protected:
     wxString ChoisirFichier() override { return fichierChoisi; }
@@ -581,6 +583,95 @@ void ToucheCarte(FenetreEssai& f, int code)
     ev.m_keyCode = code;
     ev.SetEventObject(f.m_panelCarte);
     f.m_panelCarte->ProcessWindowEvent(ev);
+}
+
+// Un fichier dont les lieux ne disent aucune commune : refusé après que les
+// tables ont été remplacées, il ramène la fenêtre à l'accueil.
+TEST_F(Fenetre, UnChargementRateRevientALAccueil)
+{
+    Charger();
+    ASSERT_TRUE(f->m_buttonPlay->IsEnabled());
+    fs::copy_file(fs::path(KAVREL_FIXTURES) / "cli" / "sans-lieux.ged", dossier / "sans-lieux.ged");
+    EXPECT_FALSE(f->OuvrirFichier(wxString((dossier / "sans-lieux.ged").string())));
+    EXPECT_EQ(Utf8(f->GetTitle()), "Kavrel");
+    for (wxTextCtrl* champ : {f->m_textNumEvent, f->m_textLieu, f->m_textDate, f->m_textEvenement})
+        EXPECT_EQ(Utf8(champ->GetValue()), "");
+    EXPECT_FALSE(f->m_buttonPlay->IsEnabled());
+    EXPECT_FALSE(f->m_sliderAnnee->IsEnabled());
+    // La carte ne dessine que les contours, et l'accueil propose le fichier récent.
+    EXPECT_EQ(Population(*f), "0");
+    ASSERT_EQ(f->m_liensAccueil.size(), 1u);
+    EXPECT_EQ(f->m_liensAccueil[0].second, fichier);
+    // Les touches de lecture ne font rien.
+    Touche(*f, WXK_RIGHT);
+    EXPECT_EQ(Utf8(f->m_textEvenement->GetValue()), "");
+}
+
+TEST_F(Fenetre, ChampsEnLectureSeuleEtFlechesDepuisUnBouton)
+{
+    Charger();
+    for (wxTextCtrl* champ : {f->m_textNumEvent, f->m_textNbIndividus, f->m_textLieu, f->m_textDate, f->m_textEvenement})
+        EXPECT_FALSE(champ->IsEditable());
+    // Après un clic sur « + », le bouton a le clavier : → avance encore d'un
+    // événement au lieu de passer au bouton suivant.
+    f->m_buttonPlus->SetFocus();
+    Bouton(f->m_buttonPlus);
+    Traiter();
+    ASSERT_EQ(wxWindow::FindFocus(), f->m_buttonPlus);
+    ASSERT_EQ(f->m_evenementCourant, 2);
+    Touche(*f, WXK_RIGHT, f->m_buttonPlus);
+    EXPECT_EQ(f->m_evenementCourant, 3);
+    Touche(*f, WXK_LEFT, f->m_buttonPlus);
+    EXPECT_EQ(f->m_evenementCourant, 2);
+    EXPECT_EQ(wxWindow::FindFocus(), f->m_buttonPlus);
+    // Un clic sur la carte lui donne le clavier.
+    wxMouseEvent clic(wxEVT_LEFT_DOWN);
+    clic.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(clic);
+    wxMouseEvent relache(wxEVT_LEFT_UP);
+    relache.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(relache);
+    Traiter();
+    EXPECT_EQ(wxWindow::FindFocus(), f->m_panelCarte);
+    // Espace sur la carte sans commune survolée : lecture, puis pause.
+    Touche(*f, WXK_SPACE, f->m_panelCarte);
+    EXPECT_TRUE(f->m_timer.IsRunning());
+    Touche(*f, WXK_SPACE, f->m_panelCarte);
+    EXPECT_FALSE(f->m_timer.IsRunning());
+}
+
+TEST(FiltreGedcom, DeuxFiltresSansEntreeVide)
+{
+    const wxArrayString morceaux = wxSplit(FiltreGedcom(), '|', '\0');
+    ASSERT_EQ(morceaux.size(), 4u);
+    for (const wxString& m : morceaux) EXPECT_FALSE(m.empty());
+    EXPECT_EQ(Utf8(morceaux[0]), "Fichiers GEDCOM (*.ged, *.GED)");
+    EXPECT_EQ(Utf8(morceaux[1]), "*.ged;*.GED");
+    EXPECT_EQ(Utf8(morceaux[2]), "Tous les fichiers");
+    EXPECT_EQ(Utf8(morceaux[3]), "*");
+}
+
+TEST_F(Fenetre, FichiersRecentsMontresPareilApresUnRedemarrage)
+{
+    // Liste vide : une seule ligne grisée.
+    ASSERT_EQ(f->m_menuRecents->GetMenuItemCount(), 1u);
+    const wxMenuItem* aucun = f->m_menuRecents->FindItemByPosition(0);
+    EXPECT_EQ(Utf8(aucun->GetItemLabelText()), "(aucun)");
+    EXPECT_FALSE(aucun->IsEnabled());
+
+    ASSERT_TRUE(f->OuvrirFichier(fichier));
+    ASSERT_EQ(f->m_menuRecents->GetMenuItemCount(), 1u);
+    const std::string libelle = Utf8(f->m_menuRecents->FindItemByPosition(0)->GetItemLabelText());
+    EXPECT_EQ(libelle, "1 " + Utf8(CheminRecentAffiche(fichier)));
+    // Le chemin entier (au plus raccourci), pas le seul nom du fichier.
+    EXPECT_NE(libelle.find("/"), std::string::npos);
+
+    RetourEnregistre retour2;
+    auto* g = new FenetreEssai(KAVREL_DONNEES, retour2, horloge);
+    ASSERT_EQ(g->m_menuRecents->GetMenuItemCount(), 1u);
+    EXPECT_EQ(Utf8(g->m_menuRecents->FindItemByPosition(0)->GetItemLabelText()), libelle);
+    g->Destroy();
+    Traiter();
 }
 
 TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
