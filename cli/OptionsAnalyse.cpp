@@ -23,7 +23,8 @@ const char* const TEXTE_AIDE =
     "  --chronologie            imprime l'index des événements\n"
     "  --lieux                  imprime chaque lieu distinct : son texte, le code et le\n"
     "                           nom de sa commune, et comment elle a été trouvée (code,\n"
-    "                           nom, code postal, nom+département, étranger, inconnu)\n"
+    "                           nom, code postal, nom+département, ancien nom, ancien\n"
+    "                           code, étranger, inconnu)\n"
     "  --carte AAAA-MM-JJ       imprime la carte telle qu'elle est ce jour-là\n"
     "  --svg FICHIER            avec --carte : dessine aussi la carte en SVG\n"
     "  --png FICHIER            avec --carte : dessine aussi la carte en PNG\n"
@@ -41,6 +42,11 @@ const char* const TEXTE_AIDE =
     "  --legende                avec --svg, --png ou --film : la légende de la carte\n"
     "  --zoom Z                 avec --svg, --png ou --film : l'échelle de la carte, de 0.05 à 200 (0.5)\n"
     "  --decalage X,Y           avec --svg, --png ou --film : le décalage de la carte, de -2000 à 3150 km (0,0)\n"
+    "  --cadrage C              avec --svg, --png ou --film : ce que montre la carte quand\n"
+    "                           --zoom et --decalage ne sont pas donnés : famille (les\n"
+    "                           communes de la période), france, ou suivre (la caméra suit\n"
+    "                           l'action) ; par défaut suivre pour --film, famille pour\n"
+    "                           --png, et pour --svg seul la vue de départ (0.5 et 0,0)\n"
     "  --temps                  imprime la durée de chaque étape sur l'erreur standard\n"
     "  --version                la version du programme et sa licence\n"
     "  -h, --help               cette aide\n"
@@ -174,13 +180,22 @@ bool LireOptions(int argc, const char* const* argv, COptionsAnalyse& options, st
         } else if (arg == "--legende") {
             options.legende = true;
         } else if (arg == "--zoom") {
+            options.vueDonnee = true;
             if (!valeur(v)) return false;
             if (!LireReel(v, options.zoom) || !ZoomPermis(options.zoom)) {
                 erreur = "zoom invalide : « " + v + " » (un nombre de " + TexteReel(ZOOM_MIN) + " à " +
                          TexteReel(ZOOM_MAX) + " pixels par km est attendu)";
                 return false;
             }
+        } else if (arg == "--cadrage") {
+            if (!valeur(v)) return false;
+            options.cadrage = LireCadrage(v);
+            if (!options.cadrage || *options.cadrage == CadrageFilm::Vue) {
+                erreur = "cadrage invalide : « " + v + " » (attendu famille, france ou suivre)";
+                return false;
+            }
         } else if (arg == "--decalage") {
+            options.vueDonnee = true;
             if (!valeur(v)) return false;
             const auto virgule = v.find(',');
             if (virgule == std::string::npos || !LireReel(v.substr(0, virgule), options.decalageX) ||

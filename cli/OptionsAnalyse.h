@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/logic/CameraFilm.h"
 #include "records/Calendrier.h"
 
 struct COptionsAnalyse {
@@ -17,6 +18,8 @@ struct COptionsAnalyse {
     bool lisible = false, legende = false;  // carte lisible, légende
     double zoom = 0.5;
     double decalageX = 0, decalageY = 0;
+    bool vueDonnee = false;               // --zoom ou --decalage : la vue l'emporte sur le cadrage
+    std::optional<CadrageFilm> cadrage;   // --cadrage
     std::string png;                     // --png, avec --carte
     std::string film;                    // --film
     std::optional<Instant> du, au;       // période du film

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CadrageVue.h"
 #include "app/logic/Carte.h"
 #include "app/logic/SurfaceSvg.h"
 #include "cli/ChargementModuleFilm.h"
@@ -48,6 +49,22 @@ void Imprimer(std::FILE* sortie, const std::string& cp1252)
 
 }  // namespace
 
+CVueCarte VueDeLaCarte(const CSessionKavrel& session, const COptionsAnalyse& options)
+{
+    const CVueCarte donnee{options.zoom, options.decalageX, options.decalageY};
+    if (options.vueDonnee) return donnee;
+    // L'image PNG cadre la famille ; le SVG seul garde la vue de départ.
+    std::optional<CadrageFilm> cadrage = options.cadrage;
+    if (!cadrage && !options.png.empty()) cadrage = CadrageFilm::Famille;
+    if (!cadrage) return donnee;
+    const bool png = !options.png.empty();
+    const int largeur = png ? options.largeur.value_or(LARGEUR_SVG) : LARGEUR_SVG;
+    const int hauteur = png ? options.hauteur.value_or(HAUTEUR_SVG) : HAUTEUR_SVG;
+    // Une image seule n'a pas de mouvement : suivre cadre la famille.
+    if (*cadrage == CadrageFilm::France) return VueFrance(session, largeur, hauteur);
+    return VueFamille(session, largeur, hauteur);
+}
+
 std::string CheminRepere(const COptionsAnalyse& options)
 {
     const std::string donnees = options.donnees.empty() ? TrouverDossierDonnees() : options.donnees;
@@ -74,9 +91,7 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
         for (int i = 0; i < session.m_NbUnions; ++i) session.m_unions[i].m_Marque = false;
     }
     session.m_dateCourante = *options.carte;
-    session.m_zoom = options.zoom;
-    session.m_decalageX = options.decalageX;
-    session.m_decalageY = options.decalageY;
+    PoserVue(session, VueDeLaCarte(session, options));
 
     const COptionsCarte cases = CasesDe(options);
 

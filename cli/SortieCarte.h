@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/logic/CadrageVue.h"
 #include "app/logic/Carte.h"
 
 struct COptionsAnalyse;
@@ -14,6 +15,11 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
 
 // L'image des communes marquées, dans le dossier des données.
 std::string CheminRepere(const COptionsAnalyse& options);
+
+// La vue des images de --carte : --zoom et --decalage s'ils sont donnés,
+// sinon le cadrage demandé (famille par défaut pour --png), sinon la vue de
+// départ.
+CVueCarte VueDeLaCarte(const CSessionKavrel& session, const COptionsAnalyse& options);
 
 // Les cases cochées par les options de la commande.
 COptionsCarte CasesDe(const COptionsAnalyse& options);

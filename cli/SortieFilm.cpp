@@ -43,6 +43,8 @@ COptionsFilm OptionsFilmDe(const COptionsAnalyse& options)
     film.hauteur = options.hauteur.value_or(film.hauteur);
     film.imagesParSeconde = options.imagesParSeconde;
     film.carte = CasesDe(options);
+    // La caméra suit l'action, sauf vue ou cadrage demandés.
+    film.cadrage = options.vueDonnee ? CadrageFilm::Vue : options.cadrage.value_or(CadrageFilm::Suivre);
     film.zoom = options.zoom;
     film.decalageX = options.decalageX;
     film.decalageY = options.decalageY;

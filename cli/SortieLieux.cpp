@@ -12,6 +12,8 @@ const char* LibelleMethode(int methode)
     case LIEU_PAR_NOM: return "nom";
     case LIEU_PAR_CODE_POSTAL: return "code postal";
     case LIEU_PAR_NOM_DEPARTEMENT: return "nom+d\xE9partement";
+    case LIEU_PAR_ANCIEN_NOM: return "ancien nom";
+    case LIEU_PAR_ANCIEN_CODE: return "ancien code";
     case LIEU_ETRANGER: return "\xE9tranger";
     default: return "inconnu";
     }

@@ -5,6 +5,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
+#include "app/logic/LangueDemandee.h"
 #include "app/logic/Version.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
@@ -124,6 +125,11 @@ int main(int argc, char** argv)
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
-    if (!options.film.empty()) return EcrireFilm(*session, options);
+    // Le bandeau du film écrit les dates en français quand l'utilisateur l'est ;
+    // la chronologie et les rapports gardent leur forme d'origine.
+    if (!options.film.empty()) {
+        session->m_datesEnFrancais = LangueFrancaise();
+        return EcrireFilm(*session, options);
+    }
     return 0;
 }

@@ -79,7 +79,7 @@ std::vector<int> EvenementsDuFilm(const CSessionKavrel& session, std::optional<I
     const Instant maintenant = session.horloge().Maintenant();
     for (int i = 0; i < session.m_NbEvenements; ++i) {
         const CEvenement& e = *session.m_ordreEvenements[i];
-        if (e.m_Date.m_Qualite == DATE_INCONNUE) continue;
+        if (e.m_Date.m_Qualite != DATE_LE) continue;
         const Instant t = e.m_Date.m_Date;
         if (t > maintenant) continue;
         if (du && t < *du) continue;
@@ -118,14 +118,27 @@ std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& o
     return {};
 }
 
-bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int position, const COptionsFilm& options)
+CVueCarte VueDuCadrage(const CSessionKavrel& session, const COptionsFilm& options)
+{
+    switch (options.cadrage) {
+    case CadrageFilm::France:
+        return VueFrance(session, options.largeur, options.hauteur);
+    case CadrageFilm::Famille:
+    case CadrageFilm::Suivre:
+        return VueFamille(session, options.largeur, options.hauteur, options.du, options.au);
+    case CadrageFilm::Vue:
+        break;
+    }
+    return {options.zoom, options.decalageX, options.decalageY};
+}
+
+bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int position, const COptionsFilm& options,
+                       const CVueCarte& vue)
 {
     session.m_evenementCourant = position;
     const CAffichageEvenement affichage = PreparerAffichage(session);
     if (!affichage.afficher) return false;
-    session.m_zoom = options.zoom;
-    session.m_decalageX = options.decalageX;
-    session.m_decalageY = options.decalageY;
+    PoserVue(session, vue);
     const int population = DessinerCarte(session, surface, options.carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));
     return true;
@@ -154,13 +167,24 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
     if (!options.repere.empty()) surface.ChargerRepere(options.repere);
 
     const int n = static_cast<int>(positions.size());
+    // Sans caméra, une seule vue pour tout le film ; avec elle, une vue par
+    // image tant qu'elle bouge, et les images répétées dès qu'elle se pose.
+    const CVueCarte vueFixe = VueDuCadrage(session, options);
+    std::optional<CCameraFilm> camera;
+    if (options.cadrage == CadrageFilm::Suivre)
+        camera.emplace(session, positions, options.largeur, options.hauteur, options.vitesse, options.imagesParSeconde);
     for (int k = 0; k < n; ++k) {
-        DessinerImageFilm(session, surface, positions[k], options);
         const std::int64_t nb = PremiereImage(k + 1, options.vitesse, options.imagesParSeconde) -
                                 PremiereImage(k, options.vitesse, options.imagesParSeconde);
-        // Borné par la vérification des options : au plus IMAGES_PAR_EVENEMENT_MAX.
-        resultat.erreur = encodeur.Ajouter(surface.Pixels(), surface.Pas(), static_cast<int>(nb));
-        if (!resultat.erreur.empty()) return resultat;
+        for (std::int64_t fait = 0; fait < nb;) {
+            const CVueCarte vue = camera ? camera->Image(k) : vueFixe;
+            DessinerImageFilm(session, surface, positions[k], options, vue);
+            // Borné par la vérification des options : au plus IMAGES_PAR_EVENEMENT_MAX.
+            const std::int64_t repetees = !camera || camera->AuRepos() ? nb - fait : 1;
+            resultat.erreur = encodeur.Ajouter(surface.Pixels(), surface.Pas(), static_cast<int>(repetees));
+            if (!resultat.erreur.empty()) return resultat;
+            fait += repetees;
+        }
         if (suivi != nullptr && !suivi->Avancer(k + 1, n)) {
             resultat.annule = true;
             return resultat;
@@ -182,7 +206,17 @@ std::string ExporterImageFilm(CSessionKavrel& session, const std::string& chemin
     CSauvegardeLecture sauvegarde(session);
     SurfaceImage surface(options.largeur, options.hauteur);
     if (!options.repere.empty()) surface.ChargerRepere(options.repere);
-    if (!DessinerImageFilm(session, surface, position, options))
+    // La caméra, sur une seule image, cadre la fenêtre de temps de l'événement.
+    CVueCarte vue = VueDuCadrage(session, options);
+    if (options.cadrage == CadrageFilm::Suivre) {
+        const std::vector<int> positions = EvenementsDuFilm(session, options.du, options.au);
+        const auto k = std::find(positions.begin(), positions.end(), position);
+        if (k != positions.end())
+            vue = CCameraFilm(session, positions, options.largeur, options.hauteur, options.vitesse,
+                              options.imagesParSeconde)
+                      .Cible(static_cast<int>(k - positions.begin()));
+    }
+    if (!DessinerImageFilm(session, surface, position, options, vue))
         return "cet \xC3\xA9v\xC3\xA9nement ne se montre pas (date inconnue ou \xC3\xA0 venir)";
     return surface.EcrirePng(chemin);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/CameraFilm.h"
 #include "app/logic/Carte.h"
 #include "records/Calendrier.h"
 
@@ -23,7 +24,10 @@ struct COptionsFilm {
     int hauteur = 720;
     int imagesParSeconde = 25;
     COptionsCarte carte;        // cases cochées
-    double zoom = 0.5;          // vue de la carte
+    // Ce que la carte montre : la vue donnée (zoom, décalages), toute la
+    // France, la famille de la période, ou la caméra qui suit l'action.
+    CadrageFilm cadrage = CadrageFilm::Vue;
+    double zoom = 0.5;          // vue de la carte (cadrage Vue)
     double decalageX = 0;
     double decalageY = 0;
     std::string repere;         // image des communes marquées (PNG) ; vide : aucune
@@ -58,10 +62,17 @@ std::int64_t PremiereImage(int k, double vitesse, int imagesParSeconde);
 // conviennent, sinon le message en UTF-8.
 std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& options);
 
-// Dessine l'image du film de l'événement à cette position : la carte et le
-// bandeau. Change la position, la date de lecture, les marques et la vue de la
-// session comme la fenêtre le ferait ; rend faux si l'événement ne se montre pas.
-bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int position, const COptionsFilm& options);
+// La vue fixe que donne le cadrage des options : la vue donnée, toute la
+// France ou la famille de la période (la caméra, sans mouvement, cadre aussi
+// la famille).
+CVueCarte VueDuCadrage(const CSessionKavrel& session, const COptionsFilm& options);
+
+// Dessine l'image du film de l'événement à cette position avec cette vue : la
+// carte et le bandeau. Change la position, la date de lecture, les marques et
+// la vue de la session comme la fenêtre le ferait ; rend faux si l'événement
+// ne se montre pas.
+bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int position, const COptionsFilm& options,
+                       const CVueCarte& vue);
 
 // Écrit le film. La session retrouve ensuite sa position, sa date de lecture,
 // ses marques, son survol et sa vue. Sans erreur ni annulation, le fichier est

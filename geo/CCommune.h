@@ -22,6 +22,9 @@ public:
     bool m_Marque = false;
     bool m_Survol = false;
     bool m_Replie = false;
+    // Dans CVillesAlpha : un nom que la commune ne porte plus (ancienne
+    // commune, commune déléguée ou associée, ancien nom).
+    bool m_AncienNom = false;
 
     virtual ~CCommune() = default;
 

@@ -16,6 +16,7 @@ constexpr const char* FICHIER_COMMUNES = "CommunesParInsee.csv";
 constexpr const char* FICHIER_ALPHA = "CommunesParAlpha.csv";
 constexpr const char* FICHIER_DEPARTEMENTS = "Departements.csv";
 constexpr const char* FICHIER_CODES_POSTAUX = "CodesPostaux.csv";
+constexpr const char* FICHIER_ANCIENS_CODES = "AnciensCodes.csv";
 constexpr int NB_DEPARTEMENTS = 96;
 
 std::string NomContour(int n)
@@ -29,7 +30,8 @@ std::string NomContour(int n)
 
 std::vector<std::string> FichiersRepertoire()
 {
-    std::vector<std::string> noms = {FICHIER_COMMUNES, FICHIER_ALPHA, FICHIER_DEPARTEMENTS, FICHIER_CODES_POSTAUX};
+    std::vector<std::string> noms = {FICHIER_COMMUNES, FICHIER_ALPHA, FICHIER_DEPARTEMENTS, FICHIER_CODES_POSTAUX,
+                                      FICHIER_ANCIENS_CODES};
     for (int n = 1; n <= NB_DEPARTEMENTS; ++n) noms.push_back(NomContour(n));
     return noms;
 }
@@ -42,6 +44,7 @@ std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
     if (!m_departements.Lire(CheminDans(dossier, FICHIER_DEPARTEMENTS)))
         manquants.emplace_back(FICHIER_DEPARTEMENTS);
     if (!m_codesPostaux.Lire(CheminDans(dossier, FICHIER_CODES_POSTAUX))) manquants.emplace_back(FICHIER_CODES_POSTAUX);
+    if (!m_anciensCodes.Lire(CheminDans(dossier, FICHIER_ANCIENS_CODES))) manquants.emplace_back(FICHIER_ANCIENS_CODES);
     for (int n = 1; n <= NB_DEPARTEMENTS; ++n) {
         if (!m_contours[n].Lire(n, dossier)) manquants.push_back(NomContour(n));
     }
@@ -81,6 +84,16 @@ std::vector<std::string> CGazetteer::ChargerAvecImage(const std::string& dossier
             EcrireImageGazetteer(*this, absolu, sources, cheminImage);
     }
     return manquants;
+}
+
+CCommune* CGazetteer::CommuneDuCode(int code) const
+{
+    if (CCommune* commune = m_villes.Chercher(code)) return commune;
+    // Un code disparu qui est aussi un code postal d'aujourd'hui (75005 : Paris
+    // 5e, et l'ancien code d'Aubervilliers) est lu comme code postal.
+    if (!m_codesPostaux.Communes(code).empty()) return nullptr;
+    const int actuel = m_anciensCodes.CodeActuel(code);
+    return actuel != 0 && actuel != code ? m_villes.Chercher(actuel) : nullptr;
 }
 
 std::string DossierImagesUtilisateur()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/AnciensCodes.h"
 #include "geo/CCommune.h"
 #include "geo/ControleLignes.h"
 #include "geo/CodesPostaux.h"
@@ -12,7 +13,12 @@
 
 class CLieu;
 
-constexpr int NB_COMMUNES_MAX = 37000;
+// Lignes de chacune des deux tables de communes : les communes (d'aujourd'hui,
+// déléguées, associées, anciennes à leur propre point) et tous leurs noms
+// depuis 1943 et dans d'autres langues, avec de la marge. Le générateur des
+// données (tools/gazetteer/generer.py) lit cette constante et s'arrête si les
+// données la dépassent.
+constexpr int NB_COMMUNES_MAX = 44000;
 constexpr int NB_POINTS_CONTOUR_MAX = 1000;
 constexpr int NB_CONTOURS = 100;
 constexpr int COMMUNE_INCONNUE = 1020;        // code INSEE de la commune par défaut
@@ -104,6 +110,7 @@ struct CGazetteer {
     CVillesAlpha m_villesAlpha;
     CDepartements m_departements;
     CCodesPostaux m_codesPostaux;
+    CAnciensCodes m_anciensCodes;
     std::unique_ptr<CContour[]> m_contours = std::make_unique<CContour[]>(NB_CONTOURS);
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
@@ -121,6 +128,10 @@ struct CGazetteer {
     std::vector<std::string> ChargerAvecImage(const std::string& dossier, const std::string& dossierImages);
     // Vrai quand le dernier ChargerAvecImage a pris les tables dans l'image.
     bool m_depuisImage = false;
+
+    // La commune de ce code INSEE, ou celle qui a repris ce code disparu quand
+    // il n'est pas aussi un code postal ; nulle sinon.
+    CCommune* CommuneDuCode(int code) const;
 };
 
 // Les fichiers texte du répertoire, relatifs à son dossier, dans l'ordre du chargement.

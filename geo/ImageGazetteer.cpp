@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
-constexpr std::uint32_t VERSION = 1;
+constexpr std::uint32_t VERSION = 2;
 constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
 
 // Somme de contrôle FNV-1a prise par mots de huit octets (les derniers octets
@@ -180,6 +180,7 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
         e.Chaine(c.m_Nom);
         e.Entier(c.m_CodeInsee);
         e.Entier(c.m_Rang);
+        e.Entier(c.m_AncienNom ? 1 : 0);
     }
     const CDepartements& d = g.m_departements;
     e.Entier(d.m_NbEntrees);
@@ -192,6 +193,11 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
     e.Entier(g.m_codesPostaux.NbCouples());
     for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) {
         e.Entier(c.codePostal);
+        e.Entier(c.codeInsee);
+    }
+    e.Entier(g.m_anciensCodes.NbCodes());
+    for (const CAnciensCodes::CCorrespondance& c : g.m_anciensCodes.Correspondances()) {
+        e.Entier(c.codeAncien);
         e.Entier(c.codeInsee);
     }
     for (int n = 0; n < NB_CONTOURS; ++n) {
@@ -254,6 +260,7 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         l.Chaine(c.m_Nom);
         c.m_CodeInsee = l.Entier();
         c.m_Rang = l.Entier();
+        c.m_AncienNom = l.Entier() != 0;
     }
     CDepartements& d = g.m_departements;
     d.m_NbEntrees = l.Entier();
@@ -270,6 +277,12 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         c.codeInsee = l.Entier();
     }
     g.m_codesPostaux.Remplir(std::move(couples));
+    std::vector<CAnciensCodes::CCorrespondance> anciens(static_cast<std::size_t>(l.Nombre(NB_COMMUNES_MAX)));
+    for (CAnciensCodes::CCorrespondance& c : anciens) {
+        c.codeAncien = l.Entier();
+        c.codeInsee = l.Entier();
+    }
+    g.m_anciensCodes.Remplir(std::move(anciens));
     for (int n = 0; n < NB_CONTOURS && l.Valide(); ++n) {
         CContour& c = g.m_contours[n];
         c.m_Numero = l.Entier();

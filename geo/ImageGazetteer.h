@@ -13,8 +13,8 @@
 //   en-tête   « KAVRELRG », version, marque d'ordre des octets
 //   sources   dossier des données ; nombre de fichiers ; pour chacun nom,
 //             taille et date (ns), ou -1 s'il manque
-//   tables    communes par code, communes par nom, départements, codes
-//             postaux, contours
+//   tables    communes par code, communes par nom (avec leur genre), départements, codes
+//             postaux, anciens codes, contours
 //   fin       somme de contrôle (FNV-1a 64 bits par mots) de tout ce qui précède
 // Chaînes : longueur sur 32 bits puis octets ; entiers sur 32 bits ; réels sur 64.
 #include <cstdint>

@@ -64,6 +64,12 @@ CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& g
         if (parCode) {
             trouvee = villes.CommuneParCode(lieu);
             methode = LIEU_PAR_CODE;
+            // Le code d'une commune disparue mène à la commune qui l'a reprise.
+            int code = 0;
+            if (trouvee == nullptr && ConvertirEntierComplet(PremierMot(lieu.m_Champs[g_ColInsee]), code)) {
+                trouvee = gazetteer.CommuneDuCode(code);
+                methode = LIEU_PAR_ANCIEN_CODE;
+            }
         }
         if (trouvee == nullptr && parNom) {
             if (const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu)) {

@@ -101,6 +101,32 @@ std::vector<CCommune*> CResolveurTolerant::Homonymes(const std::string& nom) con
     return communes;
 }
 
+CDecisionLieu CResolveurTolerant::ParNom(const std::string& texte, CCommune* commune, int methode) const
+{
+    if (commune == nullptr || (methode != LIEU_PAR_NOM && methode != LIEU_PAR_NOM_DEPARTEMENT)) return {commune, methode};
+    // Les lignes de ce nom qui mènent à la commune : si toutes sont d'anciens
+    // noms, la commune a été trouvée par un nom qu'elle ne porte plus.
+    const CVillesAlpha& alpha = m_Gazetteer.m_villesAlpha;
+    const std::string brut = SansPoints(texte);
+    std::string forme;
+    const CCommune* ligne = alpha.ChercherAvecReplis(brut, forme);
+    if (ligne == nullptr) return {commune, methode};
+    int rang = static_cast<int>(ligne - alpha.m_Communes.get());
+    while (rang > 0 && alpha.m_Communes[rang - 1].m_Nom == forme) --rang;
+    bool ancien = false;
+    for (int k = rang; k < alpha.m_NbCommunes && alpha.m_Communes[k].m_Nom == forme; ++k) {
+        if (CommuneDeLigne(alpha.m_Communes[k], brut, m_Gazetteer.m_villes) != commune) continue;
+        if (!alpha.m_Communes[k].m_AncienNom) return {commune, methode};
+        ancien = true;
+    }
+    return {commune, ancien ? LIEU_PAR_ANCIEN_NOM : methode};
+}
+
+CDecisionLieu CResolveurTolerant::ParCode(int code, CCommune* commune) const
+{
+    return {commune, m_Gazetteer.m_villes.Chercher(code) == nullptr ? LIEU_PAR_ANCIEN_CODE : LIEU_PAR_CODE};
+}
+
 const std::string& CResolveurTolerant::CleDe(const CCommune& commune) const
 {
     // La clé de chaque commune, calculée à son premier besoin puis gardée.
@@ -134,7 +160,7 @@ bool CResolveurTolerant::NomDe(const CNomCandidat& nom, const CCommune& commune)
 
 int CResolveurTolerant::DepartementDuCodeLu(int code) const
 {
-    if (const CCommune* c = m_Gazetteer.m_villes.Chercher(code)) return DepartementDe(*c);
+    if (const CCommune* c = m_Gazetteer.CommuneDuCode(code)) return DepartementDe(*c);
     return DepartementDuCodePostal(code);
 }
 
@@ -156,7 +182,7 @@ bool CResolveurTolerant::Contredit(const CIndicesLieu& indices, const CLieu& lie
     // Situé par son code, le lieu nomme pourtant une autre commune du même
     // département (« Hermin, 62150 » : 62150 est le code postal d'Hermin et le
     // code INSEE d'une autre commune).
-    if (methode == LIEU_PAR_CODE && partieDuNom >= 0 && partieDuNom < NB_CHAMPS_LIEU) {
+    if ((methode == LIEU_PAR_CODE || methode == LIEU_PAR_ANCIEN_CODE) && partieDuNom >= 0 && partieDuNom < NB_CHAMPS_LIEU) {
         for (const CCommune* c : Homonymes(lieu.m_Champs[partieDuNom])) {
             if (c == &commune || EstArrondissementDe(commune.m_CodeInsee, c->m_CodeInsee) ||
                 EstArrondissementDe(c->m_CodeInsee, commune.m_CodeInsee))
@@ -167,13 +193,14 @@ bool CResolveurTolerant::Contredit(const CIndicesLieu& indices, const CLieu& lie
     }
     for (const CIndicesPartie& p : indices.parties) {
         const int code = p.code;
-        if (code == 0 || code == commune.m_CodeInsee || EstArrondissementDe(code, commune.m_CodeInsee) ||
+        if (code == 0 || code == commune.m_CodeInsee || m_Gazetteer.CommuneDuCode(code) == &commune ||
+            EstArrondissementDe(code, commune.m_CodeInsee) ||
             EstArrondissementDe(commune.m_CodeInsee, code) || m_Gazetteer.m_codesPostaux.Dessert(code, commune.m_CodeInsee))
             continue;
         // Un code que le répertoire ne connaît pas (faute de frappe) ne dit
         // rien ; un autre code du même département (code voisin, commune
         // déléguée) ne contredit pas.
-        if (m_Gazetteer.m_villes.Chercher(code) == nullptr && m_Gazetteer.m_codesPostaux.Communes(code).empty())
+        if (m_Gazetteer.CommuneDuCode(code) == nullptr && m_Gazetteer.m_codesPostaux.Communes(code).empty())
             continue;
         if (DepartementDuCodeLu(code) != departement) return true;
     }
@@ -245,10 +272,10 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
 
     // Un code qui désigne une commune dont le lieu donne aussi le nom.
     for (int code : codes) {
-        CCommune* commune = villes.Chercher(code);
+        CCommune* commune = m_Gazetteer.CommuneDuCode(code);
         if (commune == nullptr || commune->m_CodeInsee == COMMUNE_INCONNUE) continue;
         for (const CNomCandidat& nom : indices.noms)
-            if (NomDe(nom, *commune)) return {commune, LIEU_PAR_CODE};
+            if (NomDe(nom, *commune)) return ParCode(code, commune);
     }
     if (indices.Etranger()) return {nullptr, LIEU_ETRANGER};
 
@@ -287,7 +314,7 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         }
         if (cible.empty()) continue;
         for (CCommune* commune : HomonymesDe(nom))
-            if (Contient(cible, DepartementDe(*commune))) return {commune, LIEU_PAR_NOM_DEPARTEMENT};
+            if (Contient(cible, DepartementDe(*commune))) return ParNom(nom.texte, commune, LIEU_PAR_NOM_DEPARTEMENT);
     }
     // Le département de Paris n'a qu'une commune.
     for (const CNomCandidat& nom : indices.noms) {
@@ -317,15 +344,16 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         if (!m_DispositionConnue && nom.partie != indices.partieDuNom) continue;
         const std::vector<CCommune*>& communes = HomonymesDe(nom);
         if (communes.empty()) continue;
-        if (m_DispositionConnue) return {communes.front(), LIEU_PAR_NOM};
+        if (m_DispositionConnue) return ParNom(nom.texte, communes.front(), LIEU_PAR_NOM);
         // Disposition inconnue : rien ne départage des communes actuelles homonymes.
         const auto actuelles = std::count_if(communes.begin(), communes.end(),
                                              [](const CCommune* c) { return c->m_Champ5 > 0; });
         if (actuelles > 1 || (actuelles == 0 && communes.size() > 1)) return {nullptr, LIEU_INCONNU};
         if (actuelles == 1)
-            return {*std::find_if(communes.begin(), communes.end(), [](const CCommune* c) { return c->m_Champ5 > 0; }),
-                    LIEU_PAR_NOM};
-        return {communes.front(), LIEU_PAR_NOM};
+            return ParNom(nom.texte,
+                          *std::find_if(communes.begin(), communes.end(), [](const CCommune* c) { return c->m_Champ5 > 0; }),
+                          LIEU_PAR_NOM);
+        return ParNom(nom.texte, communes.front(), LIEU_PAR_NOM);
     }
     return {nullptr, LIEU_INCONNU};
 }
@@ -336,9 +364,13 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     CIndicesLieu indices = ExtraireIndices(lieu, m_Departements);
     // Un nom coupé sur deux parties (« Saint-Germain, en-Laye ») : le nom entier.
     if (methodeTrouvee == LIEU_PAR_NOM)
-        if (CCommune* jointe = NomJoint(lieu, indices, partieDuNom)) return {jointe, LIEU_PAR_NOM};
-    if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom))
+        if (CCommune* jointe = NomJoint(lieu, indices, partieDuNom))
+            return ParNom(lieu.m_Champs[partieDuNom] + "-" + lieu.m_Champs[partieDuNom + 1], jointe, LIEU_PAR_NOM);
+    if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom)) {
+        if (methodeTrouvee == LIEU_PAR_NOM && partieDuNom >= 0 && partieDuNom < NB_CHAMPS_LIEU)
+            return ParNom(lieu.m_Champs[partieDuNom], trouvee, methodeTrouvee);
         return {trouvee, methodeTrouvee};
+    }
     ExtraireNoms(lieu, m_Departements, indices);
     for (CNomCandidat& nom : indices.noms) nom.cle = Cle(SansPoints(nom.texte));
     // Ce que la résolution habituelle a trouvé et que le lieu contredit n'est

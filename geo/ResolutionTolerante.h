@@ -15,7 +15,7 @@ struct CGazetteer;
 
 struct CDecisionLieu {
     CCommune* commune = nullptr;  // nulle : lieu étranger ou inconnu
-    int methode = 0;              // LIEU_PAR_CODE … LIEU_INCONNU (records/CLieu.h)
+    int methode = 0;              // LIEU_PAR_CODE … LIEU_PAR_ANCIEN_CODE (records/CLieu.h)
 };
 
 class CResolveurTolerant {
@@ -42,6 +42,12 @@ private:
     // La commune du nom de la partie joint à celui de la suivante, si elle existe.
     CCommune* NomJoint(const CLieu& lieu, const CIndicesLieu& indices, int partie) const;
     CDecisionLieu Decider(const CIndicesLieu& indices, bool nomSeulPermis) const;
+    // La décision pour une commune trouvée par ce texte de nom : « ancien nom »
+    // quand le texte n'est pour elle qu'un nom qu'elle ne porte plus.
+    CDecisionLieu ParNom(const std::string& texte, CCommune* commune, int methode) const;
+    // La décision pour une commune trouvée par ce code : « ancien code » quand
+    // le code n'est plus celui d'aucune commune.
+    CDecisionLieu ParCode(int code, CCommune* commune) const;
 
     // Les communes du répertoire que ce nom désigne, homonymes compris, dans
     // l'ordre de la liste alphabétique (sans doublon).

@@ -14,6 +14,8 @@ constexpr int LIEU_PAR_CODE_POSTAL = 3;      // par un code postal
 constexpr int LIEU_PAR_NOM_DEPARTEMENT = 4;  // par le nom dans le département du lieu
 constexpr int LIEU_ETRANGER = 5;             // hors de France métropolitaine : sans commune
 constexpr int LIEU_INCONNU = 6;              // français, mais aucune commune trouvée
+constexpr int LIEU_PAR_ANCIEN_NOM = 7;       // par un nom que la commune ne porte plus
+constexpr int LIEU_PAR_ANCIEN_CODE = 8;      // par le code INSEE d'une commune disparue
 
 class CLieu {
 public:

@@ -30,6 +30,8 @@ paquets=(
     locales wx3.2-i18n
     # L'icône par défaut des dialogues natifs de GTK (en-têtes de GTK 3).
     libgtk-3-dev
+    # Le générateur de généalogies synthétiques (tests et bancs).
+    python3
 )
 
 for option in "$@"; do

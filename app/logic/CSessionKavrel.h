@@ -56,6 +56,9 @@ public:
     // Indices dans m_villes des communes dessinées par le dernier dessin de la
     // carte (m_NbLignes > 0), dans l'ordre du répertoire : le survol ne parcourt qu'elles.
     std::vector<int> m_communesSurCarte;
+    // Dates écrites en français avec la précision du fichier (fenêtre, carte,
+    // recherche, film) ; faux : leur forme d'origine, jj/mm/aaaa.
+    bool m_datesEnFrancais = false;
 
     CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
     virtual ~CSessionKavrel() = default;

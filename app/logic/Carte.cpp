@@ -11,6 +11,7 @@
 #include "app/logic/BornesVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
+#include "app/logic/DateAffichee.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
@@ -114,7 +115,7 @@ public:
         else
             Communes();
         Reperes();
-        if (options.legende) DessinerLegende(surface, options.lisible);
+        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche);
         return population;
     }
 
@@ -127,6 +128,7 @@ private:
     int population = 0;
     std::string texte;  // tampon réutilisé pour les étiquettes
     std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
+    std::vector<CPointEvite> evenementAffiche;  // communes marquées : la légende ne les cache pas
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -288,7 +290,7 @@ private:
                 if (PositionEtiquette(*c, x, y)) {
                     texte.clear();
                     AjouterPrefixe(texte, *c, *e);
-                    texte += e->m_Date.Texte();
+                    texte += TexteDateAffichee(*e, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
@@ -309,7 +311,8 @@ private:
                 int x, y;
                 if (PositionEtiquette(*c, x, y)) {
                     texte.assign("  ");
-                    if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
+                    if (enfant->m_Naissance != nullptr)
+                        texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
@@ -340,7 +343,7 @@ private:
             if (PositionEtiquette(*c, x, y)) {
                 texte.clear();
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
-                texte += p.m_Naissance->m_Date.Texte();
+                texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
                 AjouterPrenomsNom(texte, p);
                 EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
@@ -433,6 +436,7 @@ private:
             if (!c.m_Marque) continue;
             c.m_Marque = false;
             const PointEcran p = PointDe(s, c);
+            evenementAffiche.push_back({p.x, p.y});
             const int x = Tronquer(p.x - DECALAGE_REPERE);
             const int y = Tronquer(p.y - DECALAGE_REPERE);
             if (x >= surface.Largeur() || y >= surface.Hauteur() || x + MARGE_REPERE < 0 || y + MARGE_REPERE < 0)

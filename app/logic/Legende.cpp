@@ -29,25 +29,81 @@ std::vector<CLigneLegende> LignesLegende(bool avecGroupes)
     return lignes;
 }
 
-void DessinerLegende(SurfaceDessin& surface, bool avecGroupes)
+namespace {
+
+struct CMesureLegende {
+    int largeur = 0, hauteurLigne = 0;
+};
+
+CMesureLegende Mesurer(const SurfaceDessin& surface, const std::vector<CLigneLegende>& lignes, int nb, int taille)
 {
-    if (surface.Largeur() >= SURFACE_SANS_BORD || surface.Hauteur() >= SURFACE_SANS_BORD) return;
-    const std::vector<CLigneLegende> lignes = LignesLegende(avecGroupes);
-    int largeur = 0;
-    int hauteurLigne = 0;
-    for (const CLigneLegende& l : lignes) {
-        const TailleTexte t = surface.MesurerTexte(l.texte, TAILLE_LEGENDE);
-        largeur = std::max(largeur, t.largeur);
-        hauteurLigne = std::max(hauteurLigne, t.hauteur);
+    CMesureLegende m;
+    for (int k = 0; k < nb; ++k) {
+        const TailleTexte t = surface.MesurerTexte(lignes[k].texte, taille);
+        m.largeur = std::max(m.largeur, t.largeur);
+        m.hauteurLigne = std::max(m.hauteurLigne, t.hauteur);
     }
-    const int largeurBoite = largeur + 2 * BORD;
-    const int hauteurBoite = hauteurLigne * static_cast<int>(lignes.size()) + 2 * BORD;
-    const int x = surface.Largeur() - MARGE - largeurBoite;
-    const int y = MARGE;
-    surface.Rectangle(x, y, largeurBoite, hauteurBoite, COULEUR_FOND_LEGENDE);
-    int ligneY = y + BORD;
-    for (const CLigneLegende& l : lignes) {
-        surface.Texte(l.texte, x + BORD, ligneY, l.couleur, TAILLE_LEGENDE);
-        ligneY += hauteurLigne;
+    return m;
+}
+
+// Un point tombe-t-il sous la boîte (avec une marge pour la croix et le repère) ?
+bool Cache(const CPlaceLegende& p, const std::vector<CPointEvite>& points)
+{
+    constexpr int GARDE = 12;  // pixels
+    for (const CPointEvite& q : points)
+        if (q.x >= p.x - GARDE && q.x <= p.x + p.largeur + GARDE && q.y >= p.y - GARDE &&
+            q.y <= p.y + p.hauteur + GARDE)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLigneLegende>& lignes,
+                            const std::vector<CPointEvite>& aEviter)
+{
+    CPlaceLegende place;
+    const int L = surface.Largeur(), H = surface.Hauteur();
+    if (L >= SURFACE_SANS_BORD || H >= SURFACE_SANS_BORD || L <= 0 || H <= 0) return place;
+    const double quart = static_cast<double>(L) * H / 4;
+    // Au moins les deux premières lignes (le texte des communes et des
+    // familles), sinon rien.
+    for (int taille = TAILLE_LEGENDE; taille >= TAILLE_LEGENDE - 1 && place.nbLignes == 0; --taille) {
+        for (int nb = static_cast<int>(lignes.size()); nb >= 2; --nb) {
+            const CMesureLegende m = Mesurer(surface, lignes, nb, taille);
+            const int largeur = m.largeur + 2 * BORD, hauteur = m.hauteurLigne * nb + 2 * BORD;
+            const bool dernierEssai = taille == TAILLE_LEGENDE - 1;
+            // À 8 points, toutes les lignes ou rien : la police rapetisse d'abord.
+            if (!dernierEssai && nb < static_cast<int>(lignes.size())) break;
+            if (static_cast<double>(largeur) * hauteur >= quart || largeur + 2 * MARGE > L ||
+                hauteur + 2 * MARGE > H)
+                continue;
+            place = {0, 0, largeur, hauteur, taille, m.hauteurLigne, nb};
+            break;
+        }
+    }
+    if (place.nbLignes == 0) return place;
+    const int droite = L - MARGE - place.largeur, bas = H - MARGE - place.hauteur;
+    const int coins[4][2] = {{droite, MARGE}, {MARGE, MARGE}, {droite, bas}, {MARGE, bas}};
+    for (const auto& coin : coins) {
+        place.x = coin[0];
+        place.y = coin[1];
+        if (!Cache(place, aEviter)) return place;
+    }
+    place.x = droite;
+    place.y = MARGE;
+    return place;
+}
+
+void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter)
+{
+    const std::vector<CLigneLegende> lignes = LignesLegende(avecGroupes);
+    const CPlaceLegende p = PlacerLegende(surface, lignes, aEviter);
+    if (p.nbLignes == 0) return;
+    surface.Rectangle(p.x, p.y, p.largeur, p.hauteur, COULEUR_FOND_LEGENDE);
+    int ligneY = p.y + BORD;
+    for (int k = 0; k < p.nbLignes; ++k) {
+        surface.Texte(lignes[k].texte, p.x + BORD, ligneY, lignes[k].couleur, p.taille);
+        ligneY += p.hauteurLigne;
     }
 }

@@ -16,6 +16,28 @@ struct CLigneLegende {
 // « +N » de la carte lisible.
 std::vector<CLigneLegende> LignesLegende(bool avecGroupes);
 
-// Dessine la légende dans le coin haut droit de la surface. Une surface sans
-// taille (sans bord) n'a pas de coin : rien n'est dessiné.
-void DessinerLegende(SurfaceDessin& surface, bool avecGroupes);
+// Un point de la surface que la légende ne doit pas cacher (la commune de
+// l'événement affiché), en pixels.
+struct CPointEvite {
+    double x = 0, y = 0;
+};
+
+// Où poser la légende : la boîte, la taille de ses textes et le nombre de
+// lignes gardées ; aucune ligne quand elle ne tient pas.
+struct CPlaceLegende {
+    int x = 0, y = 0, largeur = 0, hauteur = 0;
+    int taille = 8;        // points
+    int hauteurLigne = 0;  // pixels
+    int nbLignes = 0;
+};
+
+// La légende tient dans moins d'un quart du panneau : sa police passe à 7
+// points, puis ses dernières lignes tombent ; dans le coin haut droit, ou le
+// premier des coins haut gauche, bas droit, bas gauche où aucun point à
+// éviter ne tombe sous elle.
+CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLigneLegende>& lignes,
+                            const std::vector<CPointEvite>& aEviter);
+
+// Dessine la légende à sa place. Une surface sans taille (sans bord) n'a pas
+// de coin : rien n'est dessiné.
+void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter = {});

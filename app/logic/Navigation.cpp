@@ -114,12 +114,14 @@ bool DebutDeMot(const std::string& mots, const std::string& m)
     return false;
 }
 
-// « 1820 », « v. 1820 » (estimée) ou « ? ».
-std::string Annee(const CEvenement* e)
+// « 1820 », « vers 1820 » (estimée ou approchée ; « ~1820 » hors du
+// français) ou « ? ».
+std::string Annee(const CEvenement* e, bool enFrancais)
 {
     if (e == nullptr || e->m_Date.m_Qualite == DATE_INCONNUE) return "?";
     const std::string annee = std::to_string(JourDe(e->m_Date.m_Date).annee);
-    return e->m_Date.m_Estimee ? "v. " + annee : annee;
+    if (!e->m_Date.m_Estimee && e->m_Date.m_Qualite == DATE_LE) return annee;
+    return (enFrancais ? "vers " : "~") + annee;
 }
 
 }  // namespace
@@ -167,11 +169,11 @@ CResultatRecherche ChercherPersonnes(const std::vector<CNomRecherche>& noms, con
     return resultat;
 }
 
-std::string TexteListePersonne(const CIndividu& p)
+std::string TexteListePersonne(const CIndividu& p, bool enFrancais)
 {
     std::string texte = PrenomsNom(p);
-    const std::string naissance = Annee(p.m_Naissance);
-    const std::string deces = Annee(p.m_Deces);
+    const std::string naissance = Annee(p.m_Naissance, enFrancais);
+    const std::string deces = Annee(p.m_Deces, enFrancais);
     if (naissance != "?" || deces != "?") texte += " (" + naissance + "\x96" + deces + ")";
     return texte;
 }

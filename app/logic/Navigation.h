@@ -50,6 +50,7 @@ CResultatRecherche ChercherPersonnes(const std::vector<CNomRecherche>& noms, con
                                      std::size_t maximum);
 
 // La ligne de la liste : « Prénoms Nom (1820–1880) », années de naissance et
-// de décès, « v. » devant une année estimée, « ? » pour une date inconnue ;
-// sans parenthèses quand les deux sont inconnues. Windows-1252.
-std::string TexteListePersonne(const CIndividu& individu);
+// de décès, « ? » pour une date inconnue, « vers » (en français, sinon
+// « ~ ») devant une année estimée ou approchée ; sans parenthèses quand les
+// deux sont inconnues. Windows-1252.
+std::string TexteListePersonne(const CIndividu& individu, bool enFrancais = false);

@@ -36,6 +36,18 @@ constexpr CChoixTaille TAILLES[] = {
     {1920, 1080, "1920 × 1080 (Full HD)"},
 };
 
+struct CChoixCadrage {
+    CadrageFilm cadrage;
+    const char* texte;
+};
+
+const CChoixCadrage CADRAGES[] = {
+    {CadrageFilm::Suivre, "La caméra suit l'action"},
+    {CadrageFilm::Famille, "Toute la famille de la période"},
+    {CadrageFilm::France, "Toute la France"},
+    {CadrageFilm::Vue, "La vue de la fenêtre"},
+};
+
 // Le dialogue n'offre que des choix que l'export accepte : les mêmes bornes
 // que la commande.
 constexpr bool ChoixDansLesBornes()
@@ -88,17 +100,23 @@ DialogueExportFilm::DialogueExportFilm(wxWindow* parent, const COptionsFilm& opt
         if (TAILLES[i].largeur == options.largeur && TAILLES[i].hauteur == options.hauteur) choixTaille = i;
     }
     m_taille->SetSelection(choixTaille);
+    m_cadrage = new wxChoice(this, wxID_ANY);
+    for (int i = 0; i < static_cast<int>(std::size(CADRAGES)); ++i) {
+        m_cadrage->Append(wxString::FromUTF8(CADRAGES[i].texte));
+        if (CADRAGES[i].cadrage == options.cadrage) m_cadrage->SetSelection(i);
+    }
     ajouter("Du (JJ/MM/AAAA)", m_du);
     ajouter("Au (JJ/MM/AAAA)", m_au);
     ajouter("Vitesse", m_vitesse);
     ajouter("Taille de l'image", m_taille);
+    ajouter("Cadrage", m_cadrage);
     grille->AddGrowableCol(1);
 
     auto* colonne = new wxBoxSizer(wxVERTICAL);
     colonne->Add(grille, 1, wxALL | wxEXPAND, 12);
     colonne->Add(new wxStaticText(this, wxID_ANY,
-                                  wxString::FromUTF8("La carte garde les cases cochées, le zoom et le déplacement\n"
-                                                     "de la fenêtre. Le format suit le nom du fichier : .mp4 ou .webm.")),
+                                  wxString::FromUTF8("La carte garde les cases cochées de la fenêtre.\n"
+                                                     "Le format suit le nom du fichier : .mp4 ou .webm.")),
                  0, wxLEFT | wxRIGHT, 12);
     // La durée, le nombre d'événements et la taille, recalculés à chaque choix.
     m_apercu = new wxStaticText(this, wxID_ANY, wxEmptyString);
@@ -194,4 +212,5 @@ void DialogueExportFilm::Lire(COptionsFilm& options) const
     const CChoixTaille& t = TAILLES[std::max(0, m_taille->GetSelection())];
     options.largeur = t.largeur;
     options.hauteur = t.hauteur;
+    options.cadrage = CADRAGES[std::clamp(m_cadrage->GetSelection(), 0, static_cast<int>(std::size(CADRAGES)) - 1)].cadrage;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Le dialogue « Exporter le film » : la période (du … au …, dates JJ/MM/AAAA),
-// la vitesse en événements par seconde et la taille de l'image.
+// la vitesse en événements par seconde, la taille de l'image et ce que
+// montre la carte (la caméra qui suit l'action, la famille, la France ou la
+// vue de la fenêtre).
 #include <functional>
 #include <optional>
 
@@ -47,6 +49,7 @@ private:
     wxStaticText* m_apercu;
     CompteurEvenements m_compteur;
     int m_imagesParSeconde;
+    wxChoice* m_cadrage;
 };
 
 // « JJ/MM/AAAA » en minuit de ce jour ; vide si la date n'existe pas.

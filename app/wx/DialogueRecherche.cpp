@@ -89,7 +89,7 @@ void DialogueRecherche::Remplir()
     m_compte->SetLabel(compte);
     wxArrayString lignes;
     lignes.reserve(m_trouves.size());
-    for (const int i : m_trouves) lignes.Add(DepuisCp1252(TexteListePersonne(m_session.m_individus[i])));
+    for (const int i : m_trouves) lignes.Add(DepuisCp1252(TexteListePersonne(m_session.m_individus[i], m_session.m_datesEnFrancais)));
     m_liste->Set(lignes);
     if (!m_trouves.empty()) m_liste->SetSelection(0);
 }

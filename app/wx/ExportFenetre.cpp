@@ -147,6 +147,8 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     options.au = MinuitDe(m_ordreEvenements[positions.back()]->m_Date.m_Date);
     options.carte = CasesCochees();
     options.vitesse = VITESSES_LECTURE[std::clamp(m_indiceVitesse, 0, NB_VITESSES_LECTURE - 1)];
+    // La caméra suit l'action ; « La vue de la fenêtre » reprend celle-ci.
+    options.cadrage = CadrageFilm::Suivre;
     options.zoom = m_zoom;
     options.decalageX = m_decalageX;
     options.decalageY = m_decalageY;

@@ -72,9 +72,13 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     // La carte se dessine entièrement à chaque fois, hors écran.
     m_panelCarte->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
+    // Sous le catalogue français, les dates s'écrivent en toutes lettres.
+    m_datesEnFrancais = CatalogueFrancais();
+
     // Les champs étroits s'élargissent si la police du système ne laisse pas
     // lire une date estimée, un compteur à six chiffres ou leur texte de départ.
     ElargirPourTexte(m_textDate, wxT("00/00/0000(EST)"));
+    if (m_datesEnFrancais) ElargirPourTexte(m_textDate, wxString::FromUTF8("entre septembre 1850 et décembre 1851"));
     ElargirPourTexte(m_textNumEvent, wxT("000000"));
     ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
@@ -82,7 +86,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     SetIcons(IconesKavrel());
     PoserIconeParDefaut();
     PreparerControles();
-    Layout();
+    PreparerVue();
 #ifdef __WXGTK__
     // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
     // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
@@ -269,6 +273,8 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     if (charge) {
         m_sliderAnnee->SetRange(resultat.anneeMin, resultat.anneeMax);
         AjusterReglettes();
+        // La nouvelle famille à l'écran, quelle que soit la vue précédente.
+        Cadrer(CadragePrevu::Famille);
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
         AjouterRecent(chemin);
@@ -389,14 +395,6 @@ void OrvanelMainFrame::OnRechercher(wxCommandEvent&)
     }
     const int personne = ChoisirPersonne();
     if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();
-}
-
-void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)
-{
-    // La vue du démarrage.
-    m_zoom = 0.5;
-    m_decalageX = m_decalageY = 0;
-    DessinerCarte();
 }
 
 void OrvanelMainFrame::OnCarteLisible(wxCommandEvent& event)
@@ -626,6 +624,7 @@ void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
+    AppliquerCadragePrevu();
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));

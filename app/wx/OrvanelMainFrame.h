@@ -88,6 +88,18 @@ protected:
     void AjouterMenusExport();
     void OnExporterFilm(wxCommandEvent& event);
     void OnExporterImage(wxCommandEvent& event);
+    // La vue de la carte (VueFenetre.cpp). Un cadrage demandé avant que le
+    // panneau ait sa taille attend qu'il l'ait.
+    enum class CadragePrevu { Aucun, France, Famille };
+    void PreparerVue();
+    wxSize TaillePanneau() const;
+    void AppliquerCadragePrevu();
+    void Cadrer(CadragePrevu cadrage);
+    void OnCadrerFamille(wxCommandEvent& event);
+    void OnPanelSize(wxSizeEvent& event);
+    CadragePrevu m_cadragePrevu = CadragePrevu::France;
+    wxSize m_tailleVue;  // taille du panneau pour laquelle la vue a été posée
+
     // Les cases cochées sous la carte, la carte lisible et la légende.
     COptionsCarte CasesCochees() const;
 

@@ -82,11 +82,28 @@ TEST(OptionsAnalyse, ErreursDUsage)
         {"--film", "f.mp4", "--du", "1860-01-01", "--au", "1850-01-01", "f.ged"},  // période à l'envers
         {"--film", "f.ged"},                 // --film sans valeur : f.ged pris pour le film, aucun fichier
         {"a.ged", "b.ged"},
+        {"--cadrage", "vue", "f.ged"},       // la vue se donne par --zoom et --decalage
+        {"--cadrage", "Famille", "f.ged"},
+        {"f.ged", "--cadrage"},
     };
     for (const auto& args : cas) {
         const Lecture l = Lire(args);
         EXPECT_FALSE(l.ok) << (args.empty() ? "(vide)" : args[0]);
         EXPECT_FALSE(l.erreur.empty());
+    }
+}
+
+TEST(OptionsAnalyse, CadrageEtVueDonnee)
+{
+    const Lecture l = Lire({"--film", "f.mp4", "--cadrage", "famille", "f.ged"});
+    ASSERT_TRUE(l.ok) << l.erreur;
+    EXPECT_EQ(l.options.cadrage, CadrageFilm::Famille);
+    EXPECT_FALSE(l.options.vueDonnee);
+    for (const char* option : {"--zoom", "--decalage"}) {
+        const Lecture v = Lire({"--film", "f.mp4", option, option[2] == 'z' ? "2" : "10,20", "f.ged"});
+        ASSERT_TRUE(v.ok) << v.erreur;
+        EXPECT_TRUE(v.options.vueDonnee) << option;
+        EXPECT_FALSE(v.options.cadrage.has_value());
     }
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "cli/OptionsAnalyse.h"
+#include "cli/SortieCarte.h"
 #include "cli/SortieFilm.h"
+#include "support/SessionCadrage.h"
 
 namespace {
 
@@ -66,6 +68,68 @@ TEST(OptionsFilmDe, ReprendLesOptionsDeLaCommande)
     a.hauteur.reset();
     EXPECT_EQ(OptionsFilmDe(a).largeur, 1280);
     EXPECT_EQ(OptionsFilmDe(a).hauteur, 720);
+}
+
+// --film : la caméra suit l'action, sauf cadrage demandé ; --zoom ou
+// --decalage l'emportent sur tout cadrage.
+TEST(OptionsFilmDe, CadrageDuFilm)
+{
+    struct Cas {
+        bool vueDonnee;
+        std::optional<CadrageFilm> demande;
+        CadrageFilm attendu;
+    };
+    for (const Cas c : {Cas{false, std::nullopt, CadrageFilm::Suivre}, Cas{false, CadrageFilm::Famille, CadrageFilm::Famille},
+                        Cas{false, CadrageFilm::France, CadrageFilm::France}, Cas{true, std::nullopt, CadrageFilm::Vue},
+                        Cas{true, CadrageFilm::Suivre, CadrageFilm::Vue}}) {
+        COptionsAnalyse a;
+        a.film = "f.mp4";
+        a.vueDonnee = c.vueDonnee;
+        a.cadrage = c.demande;
+        EXPECT_EQ(OptionsFilmDe(a).cadrage, c.attendu);
+    }
+}
+
+// --carte avec --png ou --svg : la famille pour le PNG, la vue de départ
+// pour le SVG seul, toute la France sur demande, la vue donnée avant tout.
+TEST(VueDeLaCarte, SelonLesOptions)
+{
+    CSessionCadrage sc{0, 0, 1000, 1000};
+    sc.Evenement(1800, &sc.Commune(29232, 110, 350));
+    sc.Evenement(1810, &sc.Commune(29019, 40, 300));
+    struct Cas {
+        const char* nom;
+        bool png, vueDonnee;
+        std::optional<CadrageFilm> cadrage;
+        CVueCarte attendue;
+    };
+    const CVueCarte depart{0.5, 0, 0};
+    const CVueCarte donnee{2, 30, 40};
+    const CVueCarte famille = VueFamille(sc.s, 1270, 870);
+    const CVueCarte france = VueFrance(sc.s, 1270, 870);
+    ASSERT_NE(famille, france);
+    const Cas cas[] = {
+        {"svg seul", false, false, std::nullopt, depart},
+        {"png", true, false, std::nullopt, famille},
+        {"svg famille", false, false, CadrageFilm::Famille, famille},
+        {"png france", true, false, CadrageFilm::France, france},
+        {"png suivre", true, false, CadrageFilm::Suivre, famille},
+        {"png vue donnee", true, true, CadrageFilm::France, donnee},
+    };
+    for (const Cas& c : cas) {
+        COptionsAnalyse a;
+        a.carte = InstantDe(1850, 1, 1);
+        a.svg = "c.svg";
+        if (c.png) a.png = "c.png";
+        a.vueDonnee = c.vueDonnee;
+        if (c.vueDonnee) {
+            a.zoom = 2;
+            a.decalageX = 30;
+            a.decalageY = 40;
+        }
+        a.cadrage = c.cadrage;
+        EXPECT_EQ(VueDeLaCarte(sc.s, a), c.attendue) << c.nom;
+    }
 }
 
 }  // namespace

@@ -165,6 +165,29 @@ TEST_P(FilmParCas, UneImageDuMilieuDUnEvenementEstCelleDuPng)
 INSTANTIATE_TEST_SUITE_P(Formats, FilmParCas, ::testing::ValuesIn(CAS_FILM),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// La caméra qui suit l'action : le film a toujours la durée attendue ; elle
+// n'encode une image de plus que pendant ses mouvements et se pose entre eux.
+TEST_F(Film, LaCameraSuitLActionSansAllongerLeFilm)
+{
+    COptionsFilm o = Options();
+    o.cadrage = CadrageFilm::Suivre;
+    const std::string chemin = (sortie / "camera.mp4").string();
+    const int n = static_cast<int>(EvenementsDuFilm(*session, std::nullopt, std::nullopt).size());
+    const CResultatFilm r = ExporterFilm(*session, chemin, o);
+    ASSERT_EQ(r.erreur, "");
+    const std::int64_t attendues = std::llround(n * o.imagesParSeconde / o.vitesse);
+    EXPECT_EQ(r.nbImages, attendues);
+    const std::int64_t encodees = r.nbImages - r.nbRepetitions;
+    EXPECT_GE(encodees, n);
+    EXPECT_LT(encodees, attendues);
+    const CFilmLu lu = LireFilm(chemin);
+    ASSERT_EQ(lu.erreur, "");
+    EXPECT_EQ(lu.nbImages, attendues);
+    EXPECT_EQ(lu.nbErreursDecodage, 0);
+    // La vue de la session est rendue telle qu'elle était.
+    EXPECT_EQ(session->m_zoom, 0.5);
+}
+
 // Deux événements différents ne donnent pas la même image : la comparaison
 // précédente ne passerait pas avec n'importe quelle image.
 TEST_F(Film, DeuxEvenementsDonnentDesImagesDifferentes)

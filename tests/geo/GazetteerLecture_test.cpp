@@ -298,18 +298,19 @@ TEST(LecteursGazetteer, FichierAbsentOuIllisible)
 
 TEST(CGazetteer, ChargerRendLesFichiersManquants)
 {
-    // Dossier vide : les quatre tables puis les 96 contours, dans l'ordre.
+    // Dossier vide : les cinq tables puis les 96 contours, dans l'ordre.
     DossierTemporaire vide;
     auto gazetteer = std::make_unique<CGazetteer>();
     const std::vector<std::string> tous = gazetteer->Charger(vide.Chemin());
-    ASSERT_EQ(tous.size(), 100u);
+    ASSERT_EQ(tous.size(), 101u);
     EXPECT_EQ(tous[0], "CommunesParInsee.csv");
     EXPECT_EQ(tous[1], "CommunesParAlpha.csv");
     EXPECT_EQ(tous[2], "Departements.csv");
     EXPECT_EQ(tous[3], "CodesPostaux.csv");
-    EXPECT_EQ(tous[4], "kml/01.kml");
-    EXPECT_EQ(tous[10], "kml/07.kml");
-    EXPECT_EQ(tous[99], "kml/96.kml");
+    EXPECT_EQ(tous[4], "AnciensCodes.csv");
+    EXPECT_EQ(tous[5], "kml/01.kml");
+    EXPECT_EQ(tous[11], "kml/07.kml");
+    EXPECT_EQ(tous[100], "kml/96.kml");
 
     // Petit répertoire : tout est lu sauf les contours absents.
     gazetteer = std::make_unique<CGazetteer>();
@@ -322,6 +323,15 @@ TEST(CGazetteer, ChargerRendLesFichiersManquants)
     EXPECT_EQ(gazetteer->m_villesAlpha.m_NbCommunes, 3);
     EXPECT_EQ(gazetteer->m_departements.m_Departements[1].m_ChefLieu, 1053);
     EXPECT_EQ(gazetteer->m_codesPostaux.NbCouples(), 3);
+    // Un code disparu mène à la commune qui l'a repris, sauf s'il est aussi un
+    // code postal (01000 dessert Bourg-en-Bresse) ; un code inconnu à rien.
+    EXPECT_EQ(gazetteer->m_anciensCodes.CodeActuel(1002), 1053);
+    ASSERT_NE(gazetteer->CommuneDuCode(1002), nullptr);
+    EXPECT_EQ(gazetteer->CommuneDuCode(1002)->m_CodeInsee, 1053);
+    EXPECT_EQ(gazetteer->m_anciensCodes.CodeActuel(1000), 1001);
+    EXPECT_EQ(gazetteer->CommuneDuCode(1000), nullptr);
+    EXPECT_EQ(gazetteer->CommuneDuCode(1003), nullptr);
+    EXPECT_EQ(gazetteer->CommuneDuCode(1053)->m_CodeInsee, 1053);
     EXPECT_EQ(gazetteer->m_contours[1].m_NbPoints, 2);
     EXPECT_EQ(gazetteer->m_contours[20].m_Numero, 20);
     // Les entrées qu'aucun fichier ne remplit restent vides.

@@ -100,7 +100,8 @@ const CasTolerant CAS_REELS[] = {
     // portent reste indéterminé ; un nom unique est situé.
     {"SansDispositionHomonymes", -1, -1, {"St. Denis", "France"}, INCONNU, LIEU_INCONNU},
     {"SansDispositionNomUnique", -1, -1, {"Versailles"}, 78646, LIEU_PAR_NOM},
-    {"SansDispositionAvecDepartement", -1, -1, {"Montreuil, Pas-de-Calais"}, 62588, LIEU_PAR_NOM_DEPARTEMENT},
+    // Montreuil est l'ancien nom de Montreuil-sur-Mer.
+    {"SansDispositionAvecDepartement", -1, -1, {"Montreuil, Pas-de-Calais"}, 62588, LIEU_PAR_ANCIEN_NOM},
     // Disposition reconnue, rien ne contredit : le premier homonyme reste.
     {"RienNeContreditLePremierHomonyme", 0, -1, {"Saint-Denis", "France"}, 93066, LIEU_PAR_NOM},
     {"CodeSansNomConnu", 0, 1, {"Fontenaibleau", "77186"}, 77186, LIEU_PAR_CODE},
@@ -141,6 +142,32 @@ TEST_P(ResolutionToleranteReelle, CommuneEtMethode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionToleranteReelle, testing::ValuesIn(CAS_REELS),
+                         [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+// Les communes disparues depuis 1943, par leur nom ou leur ancien code : à leur
+// propre point quand le répertoire en a un, sinon à la commune qui les a reprises.
+const CasTolerant CAS_ANCIENS[] = {
+    // Fusionnée dans Brest en 1945, sans point à elle : Brest.
+    {"FusionneeSansPoint", 0, 1, {"Lamb\xE9zellec", "", "Finist\xE8re", "France"}, 29019, LIEU_PAR_ANCIEN_NOM},
+    {"AncienCodeSansPoint", 0, 1, {"Ergu\xE9-Armel", "29050", "Finist\xE8re", "France"}, 29232,
+     LIEU_PAR_ANCIEN_CODE},
+    {"AncienCodeSeul", 0, 1, {"", "29096", "Finist\xE8re"}, 29019, LIEU_PAR_ANCIEN_CODE},
+    // 33110, l'ancien code de Caudéran, est aujourd'hui le code postal du
+    // Bouscat : il ne mène pas à Bordeaux, le nom le fait.
+    {"AncienCodeQuiEstUnCodePostal", 0, 1, {"Caud\xE9ran", "33110", "Gironde"}, 33063, LIEU_PAR_ANCIEN_NOM},
+    // Fusionnée dans Bernoy-le-Château, avec son propre point : sa propre ligne.
+    {"FusionneeASonPoint", 0, 1, {"Berzy-le-Sec", "", "Aisne", "France"}, 2077, LIEU_PAR_ANCIEN_NOM},
+    {"CodeDeFusionneeASonPoint", 0, 1, {"Berzy-le-Sec", "02077", "Aisne"}, 2077, LIEU_PAR_CODE},
+    // Commune déléguée d'Annecy, et nom d'avant la commune nouvelle de Cherbourg.
+    {"Deleguee", 0, -1, {"Annecy-le-Vieux", "Haute-Savoie"}, 74011, LIEU_PAR_ANCIEN_NOM},
+    {"NomDAvantLaCommuneNouvelle", 0, -1, {"Cherbourg-Octeville", "Manche"}, 50129, LIEU_PAR_ANCIEN_NOM},
+    // Le nom d'aujourd'hui reste « nom ».
+    {"NomDAujourdhui", 0, -1, {"Bernoy-le-Ch\xE2teau", "Aisne"}, 2564, LIEU_PAR_NOM},
+    // Sans disposition reconnue : le nom ancien et son département.
+    {"SansDisposition", -1, -1, {"Lamb\xE9zellec, Finist\xE8re"}, 29019, LIEU_PAR_ANCIEN_NOM},
+};
+
+INSTANTIATE_TEST_SUITE_P(AnciensNoms, ResolutionToleranteReelle, testing::ValuesIn(CAS_ANCIENS),
                          [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST_F(ExportFenetre, LeFilmEstEcritSansChangerLaFenetre)
     const JourCivil dernier = JourDe(f->m_ordreEvenements[tout.back()]->m_Date.m_Date);
     EXPECT_EQ(*f->reglagesVus.au, InstantDe(static_cast<int>(dernier.annee), dernier.mois, dernier.jour));
     EXPECT_EQ(f->reglagesVus.zoom, f->m_zoom);
+    // Par défaut, la caméra suit l'action ; la vue de la fenêtre reste proposée.
+    EXPECT_EQ(f->reglagesVus.cadrage, CadrageFilm::Suivre);
     EXPECT_EQ(fs::path(f->reglagesVus.repere).filename(), "cross.png");
 
     const int n = static_cast<int>(EvenementsDuFilm(*f, std::nullopt, std::nullopt).size());

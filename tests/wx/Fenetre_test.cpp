@@ -20,6 +20,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/logic/CadrageVue.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
 #include "app/wx/LigneDeCommande.h"
@@ -702,13 +703,86 @@ TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
         EXPECT_FALSE(f->m_timer.IsRunning());
     }
 
-    // Ctrl+0 : toute la France, la vue du démarrage.
+    // Ctrl+0 : toute la France ajustée au panneau, la vue du démarrage.
     f->m_zoom = 3;
     f->m_decalageX = 200;
     Menu(*f, "Affichage", "Toute la France");
-    EXPECT_EQ(f->m_zoom, 0.5);
-    EXPECT_EQ(f->m_decalageX, 0);
-    EXPECT_EQ(f->m_decalageY, 0);
+    const wxSize panneau = f->m_panelCarte->GetClientSize();
+    EXPECT_EQ(VueDe(*f), VueFrance(*f, panneau.x, panneau.y));
+    // Ctrl+1 : la famille de Quimper, plus près que toute la France.
+    Menu(*f, "Affichage", "Cadrer sur la famille");
+    EXPECT_EQ(VueDe(*f), VueFamille(*f, panneau.x, panneau.y));
+    EXPECT_GT(f->m_zoom, VueFrance(*f, panneau.x, panneau.y).zoom);
+}
+
+// Part de la France (contours) dans le panneau pour la vue de la fenêtre :
+// la plus grande des fractions de largeur et de hauteur, bornée à 1.
+double PartDeLaFrance(FenetreEssai& f)
+{
+    const wxSize p = f.m_panelCarte->GetClientSize();
+    const CBoiteCarte france = BoiteFrance(f);
+    const double x0 = std::max(0.0, f.m_zoom * (france.xmin - f.m_decalageX));
+    const double x1 = std::min<double>(p.x, f.m_zoom * (france.xmax - f.m_decalageX));
+    const double y0 = std::max(0.0, f.m_zoom * (france.ymin - f.m_decalageY));
+    const double y1 = std::min<double>(p.y, f.m_zoom * (france.ymax - f.m_decalageY));
+    return std::max((x1 - x0) / p.x, (y1 - y0) / p.y);
+}
+
+// Un contrôle entier dans la zone cliente de la fenêtre.
+bool Entier(FenetreEssai& f, wxWindow* controle)
+{
+    const wxRect r(f.ScreenToClient(controle->GetScreenPosition()), controle->GetSize());
+    return wxRect(f.GetClientSize()).Contains(r);
+}
+
+TEST_F(Fenetre, LaCarteRemplitLePanneauATouteTailleDeFenetre)
+{
+    struct CTaille {
+        int largeur, hauteur;
+    };
+    f->Maximize(false);
+    for (const CTaille t : {CTaille{1280, 800}, CTaille{800, 600}, CTaille{1600, 1150}}) {
+        SCOPED_TRACE(std::to_string(t.largeur) + "x" + std::to_string(t.hauteur));
+        f->SetSize(t.largeur, t.hauteur);
+        f->Layout();
+        Traiter();
+        const wxSize panneau = f->m_panelCarte->GetClientSize();
+        const wxSize client = f->GetClientSize();
+        // Le panneau prend toute la place que laissent les contrôles.
+        EXPECT_GE(panneau.x, client.x - 20);
+        EXPECT_GT(panneau.y, 150);
+        for (wxWindow* c : std::initializer_list<wxWindow*>{f->m_sliderAnnee, f->m_checkNomDepartements,
+                                                            f->m_textEvenement, f->m_textNbIndividus,
+                                                            f->m_panelCarte})
+            EXPECT_TRUE(Entier(*f, c)) << c->GetName();
+        // La vue suit le panneau : la France le remplit encore.
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+        // Ctrl+0 l'ajuste ; un chargement cadre la famille.
+        Menu(*f, "Affichage", "Toute la France");
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+        f->fichierChoisi = fichier;
+        Menu(*f, "File", "Load");
+        Traiter();
+        // (Les champs remplis peuvent changer la disposition, et le panneau
+        // sa taille : la vue l'a suivi.) Toutes les communes de la famille
+        // sont dans le panneau, plus grandes que dans toute la France.
+        const wxSize apres = f->m_panelCarte->GetClientSize();
+        const CBoiteCarte famille = BoiteFamille(*f);
+        ASSERT_FALSE(famille.vide);
+        const CVueCarte v = VueDe(*f);
+        EXPECT_GE(v.PixelX(famille.xmin), 0);
+        EXPECT_LE(v.PixelX(famille.xmax), apres.x);
+        EXPECT_GE(v.PixelY(famille.ymin), 0);
+        EXPECT_LE(v.PixelY(famille.ymax), apres.y);
+        EXPECT_GT(v.zoom, VueFrance(*f, apres.x, apres.y).zoom);
+        EXPECT_GE(PartDeLaFrance(*f), 0.85);
+    }
+    // Jamais plus petite que ce qu'il faut pour que rien ne soit coupé.
+    f->SetSize(300, 200);
+    Traiter();
+    EXPECT_GE(f->GetSize().x, f->GetMinSize().x);
+    for (wxWindow* c : std::initializer_list<wxWindow*>{f->m_sliderAnnee, f->m_checkNomDepartements})
+        EXPECT_TRUE(Entier(*f, c)) << c->GetName();
 }
 
 TEST_F(Fenetre, RechercherUnePersonneMontreSaNaissance)

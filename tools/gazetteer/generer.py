@@ -4,27 +4,42 @@ données ouvertes de tools/gazetteer/sources/ (voir sources/README.md).
 
 Écrit, en Windows-1252 et de façon déterministe (mêmes sources, mêmes octets) :
   data/CommunesParInsee.csv   communes rangées par code INSEE, avec coordonnées
-  data/CommunesParAlpha.csv   noms normalisés rangés par octets non signés
+  data/CommunesParAlpha.csv   noms normalisés rangés par octets non signés : noms
+                              d'aujourd'hui, anciens noms depuis 1943, noms dans
+                              d'autres langues (exonymes.csv)
+  data/AnciensCodes.csv       codes INSEE disparus et la commune qui les a repris
   data/Departements.csv       les 96 départements dans l'ordre de leur numéro
   data/CodesPostaux.csv       codes postaux de La Poste et communes qu'ils desservent
   data/kml/01.kml … 96.kml    le contour de chaque département
   data/cross.png              l'image de repère des communes
 
-Usage : tools/gazetteer/generer.py [dossier_sources] [dossier_donnees]
+Usage : tools/gazetteer/generer.py [--controle [--capacite=N]] [dossier_sources] [dossier_donnees]
+Avec --controle, rien n'est écrit : les tables des noms sont refaites et
+comparées à celles du dossier des données.
 Le programme s'arrête avec un message et un statut non nul dès qu'une règle
 de forme des fichiers n'est pas tenue.
 """
 import csv
 import json
 import os
+import re
+import math
 import struct
 import sys
 import zlib
 
-from shapely.geometry import Polygon, shape
 
-NB_COMMUNES_MAX = 37000
 NB_POINTS_CONTOUR_MAX = 1000
+
+# La capacité des deux tables de communes du programme est une seule constante
+# de geo/Gazetteer.h, lue ici : les données qui la dépassent arrêtent le générateur.
+ENTETE_CAPACITE = os.path.join("geo", "Gazetteer.h")
+MOTIF_CAPACITE = re.compile(r"^constexpr int NB_COMMUNES_MAX = (\d+);", re.MULTILINE)
+
+# Une ancienne commune a son propre point quand il n'est celui d'aucune autre
+# ligne : le point d'un territoire englobant (commune de fusion) est repris
+# par plusieurs codes ou tombe près du point d'une commune d'aujourd'hui.
+DISTANCE_POINT_PROPRE_MIN = 1.0  # km
 
 # La commune par défaut : les événements sans lieu y sont dessinés. Elle doit
 # être la ligne 18 (après l'en-tête) de CommunesParInsee.csv.
@@ -56,7 +71,7 @@ REGIONS = {
 }
 
 # Rangs de priorité des noms de l'ordre alphabétique, et ordre des homonymes.
-ACTUELLE, DELEGUEE, ASSOCIEE, NOM_HISTORIQUE, ANCIENNE = range(5)
+ACTUELLE, DELEGUEE, ASSOCIEE, NOM_HISTORIQUE, ANCIENNE, EXONYME = range(6)
 STATUTS = {"actuelle": ACTUELLE, "deleguee": DELEGUEE, "associee": ASSOCIEE,
            "ancienne": ANCIENNE}
 
@@ -118,10 +133,82 @@ def ecrire(chemin, octets):
         f.write(octets)
 
 
+# --- Capacité --------------------------------------------------------------------
+
+def capacite_tables(racine):
+    """NB_COMMUNES_MAX tel que le programme le déclare."""
+    chemin = os.path.join(racine, ENTETE_CAPACITE)
+    try:
+        with open(chemin, encoding="utf-8") as f:
+            trouve = MOTIF_CAPACITE.search(f.read())
+    except OSError as e:
+        echec("impossible de lire %s : %s" % (ENTETE_CAPACITE, e.strerror))
+    if trouve is None:
+        echec("NB_COMMUNES_MAX introuvable dans " + ENTETE_CAPACITE)
+    return int(trouve.group(1))
+
+
+def verifier_capacite(nombre, quoi, capacite):
+    if nombre > capacite:
+        echec("%s : %d lignes pour une table de %d (NB_COMMUNES_MAX de %s) ; "
+              "augmentez cette constante, rien n'a été écrit" % (quoi, nombre, capacite, ENTETE_CAPACITE))
+
+
 # --- Communes par code INSEE -------------------------------------------------
 
-def lignes_insee(communes, arrondissements):
-    """Rend {code numérique: (nom, département, code postal, population, lat, lon)}."""
+def distance_km(a, b):
+    """Distance approchée entre deux points (lat, lon) en degrés, en km."""
+    lat = math.radians((a[0] + b[0]) / 2)
+    return math.hypot((a[1] - b[1]) * math.cos(lat) * 111.2, (a[0] - b[0]) * 111.2)
+
+
+def anciennes_a_point_propre(communes, arrondissements):
+    """Codes des anciennes communes dont le point est celui de leur propre
+    territoire : ni partagé avec une autre ancienne commune, ni à moins de
+    DISTANCE_POINT_PROPRE_MIN d'une autre ligne (le point d'un territoire
+    englobant, pris faute de mieux, tombe sur la commune qui l'a absorbée)."""
+    def point(r):
+        return (float(r["latitude"]), float(r["longitude"]))
+
+    anciennes = [r for r in communes if r["statut"] == "ancienne"]
+    partages = {}
+    for r in anciennes:
+        partages[point(r)] = partages.get(point(r), 0) + 1
+    autres = sorted(point(r) for r in communes + arrondissements if r["statut"] != "ancienne")
+    latitudes = [p[0] for p in autres]
+    marge = DISTANCE_POINT_PROPRE_MIN / 111.2
+    propres = set()
+    for r in anciennes:
+        p = point(r)
+        if partages[p] > 1:
+            continue
+        debut = _premier_indice(latitudes, p[0] - marge)
+        proche = False
+        for q in autres[debut:]:
+            if q[0] > p[0] + marge:
+                break
+            if distance_km(p, q) < DISTANCE_POINT_PROPRE_MIN:
+                proche = True
+                break
+        if not proche:
+            propres.add(r["code"])
+    return propres
+
+
+def _premier_indice(valeurs, seuil):
+    bas, haut = 0, len(valeurs)
+    while bas < haut:
+        milieu = (bas + haut) // 2
+        if valeurs[milieu] < seuil:
+            bas = milieu + 1
+        else:
+            haut = milieu
+    return bas
+
+
+def lignes_insee(communes, arrondissements, propres, capacite):
+    """Rend {code numérique: (nom, département, code postal, population, lat, lon)}.
+    Une ancienne commune n'a sa ligne que si les sources lui donnent son propre point."""
     lignes = {}
 
     def ajouter(code, valeurs):
@@ -131,7 +218,8 @@ def lignes_insee(communes, arrondissements):
         lignes[n] = valeurs
 
     for r in communes:
-        if r["statut"] in ("actuelle", "deleguee", "associee") or r["code"] in CODES_HISTORIQUES_GARDES:
+        if (r["statut"] in ("actuelle", "deleguee", "associee") or r["code"] in CODES_HISTORIQUES_GARDES
+                or r["code"] in propres):
             ajouter(r["code"], (r["nom"], r["code"][:2], r["code_postal"], r["population"] or "0",
                                 r["latitude"], r["longitude"]))
     for r in arrondissements:
@@ -140,8 +228,7 @@ def lignes_insee(communes, arrondissements):
     ajouter("%05d" % CODE_COMMUNE_INCONNUE,
             (NOM_COMMUNE_INCONNUE, "01", "00000", "0", LATITUDE_COMMUNE_INCONNUE,
              LONGITUDE_COMMUNE_INCONNUE))
-    if len(lignes) > NB_COMMUNES_MAX:
-        echec("%d communes pour %d lignes" % (len(lignes), NB_COMMUNES_MAX))
+    verifier_capacite(len(lignes), "CommunesParInsee.csv", capacite)
     codes = sorted(lignes)
     if codes.index(CODE_COMMUNE_INCONNUE) != LIGNE_COMMUNE_INCONNUE:
         echec("la commune par défaut est la ligne %d au lieu de %d : %s" % (
@@ -164,17 +251,15 @@ def texte_insee(lignes):
     return b"".join(sortie)
 
 
-# --- Communes par nom normalisé ----------------------------------------------
+# --- Anciens codes -------------------------------------------------------------
 
-def noms_alpha(communes, historiques, lignes):
-    """Rend la liste triée des (nom normalisé, code, nom d'origine) et le nombre
-    de noms laissés de côté faute de place."""
+def cibles(communes, lignes):
+    """La fonction qui mène un code des sources à sa ligne : le code lui-même
+    quand il a sa ligne (la ligne 01020 est la commune par défaut, pas
+    l'ancienne commune de ce code), sinon son successeur, suivi jusqu'à une ligne."""
     par_code = {r["code"]: r for r in communes}
 
     def code_cible(code):
-        # Le code lui-même quand sa ligne est cette commune (la ligne 01020 est
-        # la commune par défaut, pas l'ancienne commune de ce code), sinon le
-        # successeur, suivi jusqu'à une ligne.
         vus = set()
         while True:
             n = code_numerique(code)
@@ -184,7 +269,66 @@ def noms_alpha(communes, historiques, lignes):
                 echec("aucune ligne pour le code " + code)
             vus.add(code)
             code = par_code[code]["code_parent"]
+    return code_cible
 
+
+def anciens_codes(communes, lignes, code_cible):
+    """Les codes INSEE disparus sans ligne à eux, avec la ligne qui les reprend."""
+    resultat = []
+    for r in communes:
+        n = code_numerique(r["code"])
+        if n in lignes:
+            continue
+        resultat.append((n, code_cible(r["code"]), r["nom"]))
+    return sorted(resultat)
+
+
+def texte_anciens_codes(anciens, lignes):
+    sortie = [b"code_ancien;code_insee;nom\n"]
+    for ancien, cible, nom in anciens:
+        if cible not in lignes or cible == CODE_COMMUNE_INCONNUE:
+            echec("l'ancien code %05d ne mène à aucune commune" % ancien)
+        sortie.append(cp1252("%05d;%05d;%s\n" % (ancien, cible, nom)))
+    return b"".join(sortie)
+
+
+# --- Communes par nom normalisé ----------------------------------------------
+
+def lire_exonymes(chemin):
+    """Les noms d'autres langues : « nom;code;commune;langue », une ligne par nom."""
+    exonymes = []
+    with open(chemin, encoding="utf-8", newline="") as f:
+        for numero, ligne in enumerate(f, 1):
+            ligne = ligne.rstrip("\n")
+            if numero == 1 or not ligne or ligne.startswith("#"):
+                continue
+            champs = ligne.split(";")
+            if len(champs) != 4 or not all(champs):
+                echec("exonymes.csv, ligne %d : quatre colonnes attendues" % numero)
+            exonymes.append((numero, champs[0], champs[1], champs[2], champs[3]))
+    return exonymes
+
+
+def verifier_exonymes(exonymes, lignes):
+    """Chaque exonyme mène à une ligne de commune qui porte bien le nom français donné."""
+    for numero, nom, code, commune, _ in exonymes:
+        n = code_numerique(code)
+        if n not in lignes or n == CODE_COMMUNE_INCONNUE:
+            echec("exonymes.csv, ligne %d : %s : code %s absent des communes" % (numero, nom, code))
+        if lignes[n][0] != commune:
+            echec("exonymes.csv, ligne %d : %s : le code %s est %s, pas %s" % (
+                numero, nom, code, lignes[n][0], commune))
+        try:
+            cp1252(nom)
+        except UnicodeEncodeError:
+            echec("exonymes.csv, ligne %d : %s ne s'écrit pas en Windows-1252" % (numero, nom))
+
+
+def noms_alpha(communes, historiques, exonymes, lignes, code_cible, capacite):
+    """Rend la liste triée des (nom normalisé, code, nom d'origine, genre) ; le
+    genre est « ancien » pour un nom que la commune ne porte plus comme commune
+    (ancienne commune, déléguée, associée, ancien nom), « exonyme » pour un nom
+    d'une autre langue, vide pour le nom d'une commune d'aujourd'hui."""
     candidats = []  # (priorité, nom normalisé, code cible, population, nom d'origine)
     for r in communes:
         priorite = STATUTS[r["statut"]]
@@ -194,39 +338,30 @@ def noms_alpha(communes, historiques, lignes):
     for r in historiques:
         candidats.append((NOM_HISTORIQUE, normaliser(cp1252(r["nom"])), code_cible(r["code"]), 0,
                           r["nom"]))
+    for _, nom, code, _, _ in exonymes:
+        candidats.append((EXONYME, normaliser(cp1252(nom)), code_numerique(code), 0, nom))
 
-    # Remplissage par priorité tant qu'il reste de la place. Dans une même
-    # priorité passent d'abord les noms qui apportent une forme normale encore
-    # absente : un homonyme de moindre priorité n'est jamais choisi.
+    # Un seul couple (nom, commune), sous son rang le plus fort.
     retenus = {}
-    formes = set()
-    laisses = 0
-    for priorite in range(5):
-        du_rang = [c for c in candidats if c[0] == priorite]
-        nouveaux = [c for c in du_rang if c[1] not in formes]
-        autres = [c for c in du_rang if c[1] in formes]
-        for c in nouveaux + autres:
-            cle = (c[1], c[2])
-            if cle in retenus:
-                continue
-            if len(retenus) >= NB_COMMUNES_MAX:
-                laisses += 1
-                continue
+    for c in candidats:
+        cle = (c[1], c[2])
+        if cle not in retenus or c[0] < retenus[cle][0]:
             retenus[cle] = c
-            formes.add(c[1])
+    verifier_capacite(len(retenus), "CommunesParAlpha.csv", capacite)
 
     # Homonymes ensemble : la commune actuelle la plus peuplée d'abord, puis
-    # les déléguées, les associées et les noms historiques.
+    # les déléguées, les associées, les noms historiques et les exonymes.
     ordre = sorted(retenus.values(), key=lambda c: (c[1], c[0], -c[3], c[2]))
-    return [(c[1], c[2], c[4]) for c in ordre], laisses
+    genres = {ACTUELLE: "", EXONYME: "exonyme"}
+    return [(c[1], c[2], c[4], genres.get(c[0], "ancien")) for c in ordre]
 
 
 def texte_alpha(noms):
-    sortie = [b"nom;code_insee;libelle\n"]
-    for nom, code, origine in noms:
+    sortie = [b"nom;code_insee;libelle;genre\n"]
+    for nom, code, origine, genre in noms:
         if not nom or b";" in nom:
             echec("nom normalisé invalide pour %05d" % code)
-        sortie.append(nom + b";%05d;" % code + cp1252(origine) + b"\n")
+        sortie.append(nom + b";%05d;" % code + cp1252(origine) + b";" + genre.encode("ascii") + b"\n")
     return b"".join(sortie)
 
 
@@ -279,6 +414,8 @@ def anneau_simplifie(geometrie):
     la plus petite tolérance qui le ramène à NB_POINTS_CONTOUR_MAX points."""
     parties = list(geometrie.geoms) if geometrie.geom_type == "MultiPolygon" else [geometrie]
     plus_grande = max(parties, key=lambda p: p.area)
+    from shapely.geometry import Polygon  # seulement pour les contours
+
     polygone = Polygon(plus_grande.exterior)
 
     def points(p):
@@ -350,28 +487,85 @@ def png_croix():
 
 # --- Programme ----------------------------------------------------------------
 
-def main():
-    ici = os.path.dirname(os.path.abspath(__file__))
-    sources = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ici, "sources")
-    donnees = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ici, "..", "..", "data")
-
+def tables_des_noms(sources, racine, capacite=None):
+    """Les tables des communes, des noms et des anciens codes, en octets, et
+    leurs comptes ; tout ce qu'elles nomment mène à une ligne de commune.
+    Sans capacité donnée, celle que le programme déclare."""
     communes = lire_csv(os.path.join(sources, "communes.csv"))
     arrondissements = lire_csv(os.path.join(sources, "arrondissements.csv"))
     historiques = lire_csv(os.path.join(sources, "noms_historiques.csv"))
+    exonymes = lire_exonymes(os.path.join(os.path.dirname(os.path.abspath(__file__)), "exonymes.csv"))
+    capacite = capacite or capacite_tables(racine)
+
+    propres = anciennes_a_point_propre(communes, arrondissements)
+    lignes = lignes_insee(communes, arrondissements, propres, capacite)
+    code_cible = cibles(communes, lignes)
+    verifier_exonymes(exonymes, lignes)
+    noms = noms_alpha(communes, historiques, exonymes, lignes, code_cible, capacite)
+    anciens = anciens_codes(communes, lignes, code_cible)
+    fichiers = {
+        "CommunesParInsee.csv": texte_insee(lignes),
+        "CommunesParAlpha.csv": texte_alpha(noms),
+        "AnciensCodes.csv": texte_anciens_codes(anciens, lignes),
+    }
+    comptes = {
+        "communes": len(lignes), "noms": len(noms), "capacite": capacite, "anciens": len(anciens),
+        "exonymes": len(exonymes),
+        "anciennes": len(propres),
+    }
+    return lignes, fichiers, comptes
+
+
+def controler(sources, racine, donnees, capacite):
+    """Refait les tables des noms sans rien écrire et les compare à celles de
+    data/ : les règles du générateur tiennent et les fichiers livrés sont à jour."""
+    _, fichiers, comptes = tables_des_noms(sources, racine, capacite)
+    for nom, octets in fichiers.items():
+        try:
+            with open(os.path.join(donnees, nom), "rb") as f:
+                livre = f.read()
+        except OSError:
+            echec("%s absent de %s" % (nom, donnees))
+        if livre != octets:
+            echec("%s n'est pas celui que les sources donnent : relancez tools/gazetteer/generer.py" % nom)
+    print("contrôle : %d communes, %d noms pour %d lignes, %d anciens codes, %d exonymes"
+          % (comptes["communes"], comptes["noms"], comptes["capacite"], comptes["anciens"], comptes["exonymes"]))
+
+
+def main():
+    ici = os.path.dirname(os.path.abspath(__file__))
+    racine = os.path.join(ici, "..", "..")
+    # --controle : refait les tables des noms et les compare à data/ sans rien
+    # écrire ; --capacite=N : essaie le contrôle avec des tables de N lignes.
+    arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    sources = arguments[0] if len(arguments) > 0 else os.path.join(ici, "sources")
+    donnees = arguments[1] if len(arguments) > 1 else os.path.join(racine, "data")
+    capacite = None
+    for option in options:
+        if option.startswith("--capacite=") and option[len("--capacite="):].isdigit():
+            capacite = int(option[len("--capacite="):])
+        elif option != "--controle":
+            echec("option inconnue : " + option)
+    if "--controle" in options:
+        controler(sources, racine, donnees, capacite)
+        return
+
+    from shapely.geometry import shape  # seulement pour les contours
+
     departements = lire_csv(os.path.join(sources, "departements.csv"))
     codes_postaux = lire_csv(os.path.join(sources, "codes_postaux.csv"))
     with open(os.path.join(sources, "departements.geojson"), encoding="utf-8") as f:
         geojson = json.load(f)
 
-    lignes = lignes_insee(communes, arrondissements)
-    ecrire(os.path.join(donnees, "CommunesParInsee.csv"), texte_insee(lignes))
-
-    noms, laisses = noms_alpha(communes, historiques, lignes)
-    ecrire(os.path.join(donnees, "CommunesParAlpha.csv"), texte_alpha(noms))
-
-    ecrire(os.path.join(donnees, "Departements.csv"), texte_departements(departements, lignes))
-
+    # Tout est calculé avant la première écriture : une règle non tenue ne
+    # laisse pas data/ à moitié refait.
+    lignes, fichiers, comptes = tables_des_noms(sources, racine)
+    texte_departements_ = texte_departements(departements, lignes)
     postaux, nb_postaux = texte_codes_postaux(codes_postaux, lignes)
+    for nom, octets in fichiers.items():
+        ecrire(os.path.join(donnees, nom), octets)
+    ecrire(os.path.join(donnees, "Departements.csv"), texte_departements_)
     ecrire(os.path.join(donnees, "CodesPostaux.csv"), postaux)
 
     geometries = {f["properties"]["code"]: shape(f["geometry"]) for f in geojson["features"]}
@@ -386,8 +580,11 @@ def main():
 
     ecrire(os.path.join(donnees, "cross.png"), png_croix())
 
-    print("CommunesParInsee.csv : %d communes" % len(lignes))
-    print("CommunesParAlpha.csv : %d noms, %d noms laissés de côté faute de place" % (len(noms), laisses))
+    print("CommunesParInsee.csv : %d communes, dont %d anciennes communes à leur propre point"
+          % (comptes["communes"], comptes["anciennes"]))
+    print("CommunesParAlpha.csv : %d noms pour %d lignes, dont %d exonymes"
+          % (comptes["noms"], comptes["capacite"], comptes["exonymes"]))
+    print("AnciensCodes.csv : %d codes disparus" % comptes["anciens"])
     print("Departements.csv : %d départements" % len(departements))
     print("CodesPostaux.csv : %d couples code postal, commune" % nb_postaux)
     print("kml : %d contours, %d points" % (len(departements), points_total))

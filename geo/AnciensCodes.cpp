@@ -1,0 +1,50 @@
+// Lecture d'AnciensCodes.csv et recherche de la commune qui a repris un code disparu.
+#include "geo/AnciensCodes.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "records/LectureTexte.h"
+
+namespace {
+
+bool Avant(const CAnciensCodes::CCorrespondance& a, const CAnciensCodes::CCorrespondance& b)
+{
+    return a.codeAncien < b.codeAncien;
+}
+
+}  // namespace
+
+bool CAnciensCodes::Lire(const std::string& chemin)
+{
+    m_Correspondances.clear();
+    std::string contenu;
+    if (!LireFichierEntier(chemin, contenu)) return false;
+    CDecoupeurLignes lignes(contenu);
+    std::string_view ligne;
+    lignes.Suivante(ligne);  // en-tête
+    std::vector<CCorrespondance> correspondances;
+    while (lignes.Suivante(ligne)) {
+        const std::size_t premier = ligne.find(';');
+        if (premier == std::string_view::npos) continue;
+        const int ancien = EntierEnTete(ligne.substr(0, premier));
+        const int actuel = EntierEnTete(ligne.substr(premier + 1));
+        if (ancien <= 0 || actuel <= 0) continue;
+        correspondances.push_back({ancien, actuel});
+    }
+    Remplir(std::move(correspondances));
+    return true;
+}
+
+void CAnciensCodes::Remplir(std::vector<CCorrespondance> correspondances)
+{
+    std::stable_sort(correspondances.begin(), correspondances.end(), Avant);
+    m_Correspondances = std::move(correspondances);
+}
+
+int CAnciensCodes::CodeActuel(int codeAncien) const
+{
+    const auto trouve = std::lower_bound(m_Correspondances.begin(), m_Correspondances.end(),
+                                         CCorrespondance{codeAncien, 0}, Avant);
+    return trouve != m_Correspondances.end() && trouve->codeAncien == codeAncien ? trouve->codeInsee : 0;
+}
