@@ -13,6 +13,7 @@
 #include "cli/SortieFilm.h"
 #include "cli/SortieLieux.h"
 #include "geo/CCommune.h"
+#include "geo/DepartementCommune.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/SignauxProvisoires.h"
@@ -37,9 +38,7 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
             ligne += e.m_Lieu->Texte();
             ligne += '\t';
             if (const CCommune* c = e.m_Lieu->m_Commune) {
-                char code[16];
-                std::snprintf(code, sizeof code, "%05d", c->m_CodeInsee);
-                ligne += code;
+                ligne += TexteCodeInsee(*c);
                 ligne += '\t';
                 ligne += c->m_Nom;
             } else {

@@ -69,6 +69,8 @@ bool ArticlePres(std::string_view a, std::string_view b)
 // « Plougastel-Daoulas »).
 bool DebutDuNom(const std::string& cle, const std::string& nom)
 {
+    // La clé d'un début du nom n'est jamais plus de deux fois plus longue que lui (Œ → OE).
+    if (cle.size() > 2 * nom.size()) return false;
     for (std::size_t i = 0; i < nom.size(); ++i) {
         const char c = nom[i];
         if ((c == '-' || c == ' ' || c == '\'') && Cle(std::string_view(nom).substr(0, i)) == cle) return true;
@@ -226,6 +228,31 @@ CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& in
     return communes.empty() ? nullptr : communes.front();
 }
 
+CCommune* CResolveurTolerant::VilleDuCodePostal(int code) const
+{
+    const auto couples = m_Gazetteer.m_codesPostaux.Communes(code);
+    if (couples.size() < 2) return nullptr;
+    for (const CCodesPostaux::CCouple& ville : couples) {
+        int arrondissement = 0;
+        int nbArrondissements = 0;
+        for (const CCodesPostaux::CCouple& autre : couples) {
+            if (autre.codeInsee == ville.codeInsee) continue;
+            if (!EstArrondissementDe(autre.codeInsee, ville.codeInsee)) {
+                nbArrondissements = -1;
+                break;
+            }
+            arrondissement = autre.codeInsee;
+            ++nbArrondissements;
+        }
+        if (nbArrondissements < 1) continue;
+        const CFichierVilles& villes = m_Gazetteer.m_villes;
+        if (nbArrondissements == 1)
+            if (CCommune* commune = villes.Chercher(arrondissement)) return commune;
+        return villes.Chercher(ville.codeInsee);
+    }
+    return nullptr;
+}
+
 CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const
 {
     const std::string& cle = nom.cle;
@@ -292,6 +319,11 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         if (couples.size() == 1 && villes.Chercher(code) == nullptr)
             if (CCommune* commune = villes.Chercher(couples.front().codeInsee)) return {commune, LIEU_PAR_CODE_POSTAL};
     }
+    // Le code postal d'une ville à arrondissements (75001, 13001, 69001) dessert
+    // la ville et un ou plusieurs de ses arrondissements : l'arrondissement
+    // quand il est seul, sinon la ville.
+    for (int code : codes)
+        if (CCommune* commune = VilleDuCodePostal(code)) return {commune, LIEU_PAR_CODE_POSTAL};
 
     // Un nom dans un département.
     const std::vector<int> departementsDesCodes = DepartementsDesCodes(codes);

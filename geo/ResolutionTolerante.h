@@ -56,6 +56,9 @@ private:
     const std::vector<CCommune*>& HomonymesDe(const CNomCandidat& nom) const;
     bool NomDe(const CNomCandidat& nom, const CCommune& commune) const;
     int DepartementDuCodeLu(int code) const;
+    // La ville (ou son seul arrondissement) d'un code postal qui ne dessert
+    // qu'elle et ses arrondissements ; nulle sinon.
+    CCommune* VilleDuCodePostal(int code) const;
     std::vector<int> DepartementsDesCodes(const std::vector<int>& codes) const;
     // La seule commune des départements dont le nom est proche du candidat
     // (une lettre de plus, de moins ou autre ; article ôté ou ajouté ; début du nom).

@@ -46,6 +46,8 @@ bool MotSuivant(const std::string& texte, std::size_t& i, CMot& mot)
     return true;
 }
 
+constexpr int TOURS_TEXTE_LIBRE_MAX = 16;
+
 // Longueur du début libre reconnu en tête du texte, 0 si aucun.
 std::size_t TeteLibre(const std::string& texte)
 {
@@ -92,7 +94,9 @@ std::size_t QueueLibre(const std::string& texte)
 std::string SansTexteLibre(const std::string& texte)
 {
     std::string reste = texte;
-    for (;;) {
+    // Quelques débuts et fins libres au plus : un texte fait de milliers de
+    // mots libres n'est pas relu mot après mot (chaque tour recopie le reste).
+    for (int tour = 0; tour < TOURS_TEXTE_LIBRE_MAX; ++tour) {
         const std::size_t tete = TeteLibre(reste);
         const std::size_t queue = QueueLibre(reste);
         if (tete == 0 && queue == reste.size()) break;

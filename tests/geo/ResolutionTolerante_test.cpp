@@ -4,6 +4,7 @@
 // postaux, pays étrangers et outre-mer, anciens départements, régions).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
 #include "geo/ResolutionLieux.h"
+#include "support/AppelDansUnFils.h"
 #include "support/DossierTemporaire.h"
 #include "support/GazetteerDeTest.h"
 
@@ -105,6 +107,11 @@ const CasTolerant CAS_REELS[] = {
     // Disposition reconnue, rien ne contredit : le premier homonyme reste.
     {"RienNeContreditLePremierHomonyme", 0, -1, {"Saint-Denis", "France"}, 93066, LIEU_PAR_NOM},
     {"CodeSansNomConnu", 0, 1, {"Fontenaibleau", "77186"}, 77186, LIEU_PAR_CODE},
+    // Un code postal seul d'une ville à arrondissements : son arrondissement
+    // quand il n'en dessert qu'un, sinon la ville.
+    {"CodePostalSeulDeParis", -1, -1, {"75001"}, 75101, LIEU_PAR_CODE_POSTAL},
+    {"CodePostalSeulDeMarseille", -1, -1, {"13001"}, 13201, LIEU_PAR_CODE_POSTAL},
+    {"CodePostalSeulDeLyonAvecLaCommune", 0, -1, {"69001", "France"}, 69381, LIEU_PAR_CODE_POSTAL},
 };
 
 class ResolutionToleranteReelle : public testing::TestWithParam<CasTolerant> {
@@ -143,6 +150,32 @@ TEST_P(ResolutionToleranteReelle, CommuneEtMethode)
 
 INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionToleranteReelle, testing::ValuesIn(CAS_REELS),
                          [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+// Un lieu démesuré (cent mille caractères de mots sans virgule, puis la
+// commune) est résolu en un temps et une mémoire proportionnels à sa longueur :
+// dans un fils, avec un délai large, et sa commune est trouvée.
+TEST_F(ResolutionToleranteReelle, UnLieuDeCentMilleCaracteresEstResoluSansTarder)
+{
+    std::vector<std::string> manquants;
+    const CGazetteer& gazetteer = RepertoireReel(&manquants);
+    ASSERT_TRUE(manquants.empty()) << manquants.front();
+    g_ColCommune = 0;
+    g_ColInsee = -1;
+    std::string texte;
+    while (texte.size() < 100000) texte += "St Pol (29) pr\xE8s 29250 ";
+    texte += "Quimper";
+    auto lieux = CreerLieux({{texte, "Finist\xE8re"}});
+    std::string code;
+    ASSERT_TRUE(AppelerDansUnFils(
+        [&] {
+            ResoudreLieux(lieux.get(), 1, gazetteer, m_Dossier.Fichier("LieuxIndetermines.txt"),
+                          m_Dossier.Fichier("LieuxEtrangers.txt"));
+            return lieux[0].m_Commune == nullptr ? std::string("aucune") : std::to_string(lieux[0].m_Commune->m_CodeInsee);
+        },
+        std::chrono::seconds(60), code))
+        << "la résolution d'un long lieu n'a pas fini dans le délai";
+    EXPECT_EQ(code, "29232");
+}
 
 // Les communes disparues depuis 1943, par leur nom ou leur ancien code : à leur
 // propre point quand le répertoire en a un, sinon à la commune qui les a reprises.
