@@ -179,6 +179,11 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     DessinerCarte();
 }
 
+void OrvanelMainFrame::MontrerMessage(const std::string& texte)
+{
+    m_retour->Message(TITRE_KAVREL, VersCp1252(texte), IconeMessage::Aucune);
+}
+
 void OrvanelMainFrame::OnExporterImage(wxCommandEvent&)
 {
     if (m_chargementEnCours) return;
