@@ -15,6 +15,7 @@
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
+#include "records/NomComplet.h"
 #include "records/Tronquer.h"
 
 namespace {
@@ -68,9 +69,7 @@ void AjouterConjoint(std::string& texte, const CIndividu* conjoint, Instant t, c
         texte += absent;
         return;
     }
-    texte += conjoint->m_Prenoms;
-    texte += ' ';
-    texte += conjoint->m_Nom;
+    AjouterPrenomsNom(texte, *conjoint);
     if (!conjoint->EstVivant(t)) texte += "(+)";
 }
 
@@ -315,7 +314,7 @@ private:
                     if (enfant->m_Naissance != nullptr)
                         texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
-                    texte += enfant->m_Prenoms;
+                    AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
                 }
                 c->m_NbLignes += 1;
@@ -346,9 +345,7 @@ private:
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
                 texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
-                texte += p.m_Prenoms;
-                texte += ' ';
-                texte += p.m_Nom;
+                AjouterPrenomsNom(texte, p);
                 EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
             }
             c->m_NbLignes += 1;
