@@ -233,8 +233,7 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
         const CCommune& c = g.m_villesAlpha.m_Communes[i];
         e.Chaine(c.m_Nom);
         e.Entier(c.m_CodeInsee);
-        e.Entier(c.m_Rang);
-        e.Entier(c.m_AncienNom ? 1 : 0);
+        e.Entier(c.m_AncienNom ? 1 : 0);  // m_Rang est l'indice de la ligne : il n'est pas gardé
     }
     const CDepartements& d = g.m_departements;
     e.Entier(d.m_NbEntrees);
@@ -318,7 +317,7 @@ bool LireOctetsImage(CGazetteer& g, const std::string& dossier, const std::vecto
         CCommune& c = alpha.m_Communes[i];
         l.Chaine(c.m_Nom);
         c.m_CodeInsee = l.Entier();
-        c.m_Rang = l.Entier();
+        c.m_Rang = i;
         c.m_AncienNom = l.Entier() != 0;
     }
     CDepartements& d = g.m_departements;

@@ -184,6 +184,13 @@ std::string SansNombresAutour(std::string texte, CNomCandidat& candidat, const C
                     coupe = debut;
                     break;
                 }
+                // La France ou une région écrites après le nom (« Amiens Picardy
+                // France ») : retirées, sans resserrer les départements.
+                const std::string cle = Cle(std::string_view(texte).substr(debut));
+                if (GenreDuPays(cle) == GenrePays::France || !DepartementsDeRegion(cle).empty()) {
+                    coupe = debut;
+                    break;
+                }
             }
         }
         if (coupe == std::string::npos) break;
@@ -314,6 +321,7 @@ CIndicesLieu ExtraireIndices(const CLieu& lieu, const CNomsDepartements& departe
             p.pays = GenreDuPays(cle);
             if (p.pays == GenrePays::Aucun && c != indices.partieDuNom && EstAbreviationEtat(t))
                 p.pays = GenrePays::Etranger;
+            if (p.pays == GenrePays::Aucun && p.region.empty()) p.paysDansLeTexte = PaysDansLeTexte(t);
         }
         classee[c] = !p.departements.empty() || !p.region.empty() || p.pays != GenrePays::Aucun || !p.porteNom;
     }
@@ -373,10 +381,18 @@ std::vector<int> CIndicesLieu::Codes() const
 
 bool CIndicesLieu::Etranger() const
 {
+    // Un département français ou la France écrits ailleurs que la place du nom
+    // l'emportent sur une région ou un pays étranger (« Bailleul, Flandre,
+    // Nord », « Hazebrouck, Flanders, France »).
+    bool departementFrancais = France();
+    for (int c = 0; c < NB_CHAMPS_LIEU; ++c)
+        if (!(c == partieDuNom && nbParties > 1) && !parties[c].departements.empty()) departementFrancais = true;
+    // L'outre-mer, français lui aussi, n'est pas concerné.
     for (int c = 0; c < NB_CHAMPS_LIEU; ++c) {
+        if (parties[c].paysDansLeTexte == GenrePays::Etranger && !departementFrancais) return true;
         if (c == partieDuNom && nbParties > 1) continue;
         const GenrePays g = parties[c].pays;
-        if (g == GenrePays::Etranger || g == GenrePays::OutreMer) return true;
+        if (g == GenrePays::OutreMer || (g == GenrePays::Etranger && !departementFrancais)) return true;
     }
     // Codes d'outre-mer : 971xx à 976xx, 984xx à 989xx.
     for (int code : Codes()) {

@@ -45,7 +45,7 @@ std::string Empreinte(const CGazetteer& g)
     s << "alpha " << g.m_villesAlpha.m_NbCommunes << '\n';
     for (int i = 0; i < g.m_villesAlpha.m_NbCommunes; ++i) {
         const CCommune& c = g.m_villesAlpha.m_Communes[i];
-        s << c.m_Nom << ';' << c.m_CodeInsee << ';' << c.m_Rang << '\n';
+        s << c.m_Nom << ';' << c.m_CodeInsee << ';' << c.m_Rang << ';' << c.m_AncienNom << '\n';
     }
     s << "departements " << g.m_departements.m_NbEntrees << '\n';
     const int longueur = std::max(g.m_departements.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN);
@@ -55,6 +55,10 @@ std::string Empreinte(const CGazetteer& g)
     }
     s << "codes postaux " << g.m_codesPostaux.NbCouples() << '\n';
     for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) s << c.codePostal << ':' << c.codeInsee << ' ';
+    s << '\n';
+    s << "anciens codes " << g.m_anciensCodes.NbCodes() << '\n';
+    for (const CAnciensCodes::CCorrespondance& c : g.m_anciensCodes.Correspondances())
+        s << c.codeAncien << ':' << c.codeInsee << ' ';
     s << '\n';
     for (int n = 0; n < NB_CONTOURS; ++n) {
         const CContour& c = g.m_contours[n];
@@ -104,6 +108,7 @@ TEST_F(ImageGazetteer, ReprendExactementLesTablesDuTexte)
     const std::string attendu = Empreinte(*texte);
     ASSERT_GT(texte->m_villes.m_NbCommunes, 30000);
     ASSERT_GT(texte->m_codesPostaux.NbCouples(), 30000);
+    ASSERT_GT(texte->m_anciensCodes.NbCodes(), 1000);
 
     bool depuisImage = true;
     EXPECT_EQ(Charger(depuisImage), attendu);
