@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
@@ -54,13 +55,11 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
     }
 }
 
-// Le chargement et ses sorties ; rend le statut de sortie. La session est
-// laissée à l'appelant, qui sort sans la détruire.
-int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
+// Le programme entier ; etape dit à tout moment ce qu'il fait, pour le
+// message d'une mémoire épuisée. La session est laissée à l'appelant, qui
+// sort sans la détruire.
+int Analyser(int argc, char** argv, const char*& etape, std::unique_ptr<CSessionKavrel>& session)
 {
-    // Interrompu (Ctrl+C, fin de session), le programme ne laisse aucun
-    // fichier provisoire derrière lui.
-    RetirerProvisoiresSurSignal();
     COptionsAnalyse options;
     std::string erreur;
     if (!LireOptions(argc, argv, options, erreur)) {
@@ -88,6 +87,7 @@ int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
     const HorlogeFixe horlogeFixe(options.maintenant.value_or(0));
     const Horloge& horloge = options.maintenant ? static_cast<const Horloge&>(horlogeFixe) : horlogeSysteme;
 
+    etape = "lire le r\xC3\xA9pertoire g\xC3\xA9ographique";
     session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
     const std::vector<std::string> manquants = session->ChargerAvecImage(dossier, DossierImagesUtilisateur());
@@ -103,6 +103,7 @@ int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
     const double dureeDonnees =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutDonnees).count();
 
+    etape = "charger le fichier";
     const CResultatChargement resultat = session->ChargerFichier(options.fichier);
     if (options.temps) {
         std::fprintf(stderr, "r\xC3\xA9pertoire g\xC3\xA9ographique\t%.1f ms\n", dureeDonnees);
@@ -113,20 +114,25 @@ int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
     }
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
     // Fichier illisible ou sans individu : son message est aussi dit sur la sortie d'erreur.
-    if (resultat.issue == IssueChargement::FichierIllisible || resultat.issue == IssueChargement::AucunIndividu)
+    if (resultat.issue == IssueChargement::FichierIllisible || resultat.issue == IssueChargement::AucunIndividu ||
+        resultat.issue == IssueChargement::MemoireInsuffisante)
         return Erreur(Cp1252VersUtf8(resultat.message));
 
+    etape = "imprimer la chronologie";
     if (options.chronologie) ImprimerChronologie(*session, stdout);
+    etape = "imprimer les lieux";
     if (options.lieux) {
         const std::string lieux = Cp1252VersUtf8(TexteLieux(session->m_lieux.get(), session->m_NbLieux));
         std::fwrite(lieux.data(), 1, lieux.size(), stdout);
     }
+    etape = "dessiner la carte";
     if (options.carte) {
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
     // Le bandeau du film écrit les dates en français quand l'utilisateur l'est ;
     // la chronologie et les rapports gardent leur forme d'origine.
+    etape = "\xC3\xA9" "crire le film";
     if (!options.film.empty()) {
         session->m_datesEnFrancais = LangueFrancaise();
         return EcrireFilm(*session, options);
@@ -138,8 +144,18 @@ int Analyser(int argc, char** argv, std::unique_ptr<CSessionKavrel>& session)
 
 int main(int argc, char** argv)
 {
+    // Interrompu (Ctrl+C, fin de session), le programme ne laisse aucun
+    // fichier provisoire derrière lui.
+    RetirerProvisoiresSurSignal();
+    const char* etape = "lire les options";
     std::unique_ptr<CSessionKavrel> session;
-    const int statut = Analyser(argc, argv, session);
+    int statut = 0;
+    try {
+        statut = Analyser(argc, argv, etape, session);
+    } catch (const std::bad_alloc&) {
+        // Les fichiers provisoires sont déjà retirés par leurs destructeurs.
+        statut = Erreur(std::string("M\xC3\xA9moire insuffisante pour ") + etape);
+    }
     // Sortie immédiate, une fois les rapports écrits (chacun l'est en entier
     // avant d'être renommé) et les sorties vidées : les grandes tables ne sont
     // pas défaites ligne à ligne, le système reprend la mémoire d'un coup.
