@@ -129,6 +129,32 @@ TEST_F(ImageGazetteer, ReprendExactementLesTablesDuTexte)
     EXPECT_EQ(repris->m_villesAlpha.Chercher("QUIMPER")->m_CodeInsee, 29232);
 }
 
+// Reprise de l'image : aucune commune n'est construite avant d'être cherchée,
+// une recherche ne construit que la ligne trouvée, et les contours attendent
+// le premier dessin.
+TEST_F(ImageGazetteer, LaRepriseNeConstruitQueCeQuiSert)
+{
+    bool depuisImage = true;
+    Charger(depuisImage);  // fait l'image
+    auto g = std::make_unique<CGazetteer>();
+    ASSERT_TRUE(g->ChargerAvecImage(donnees, images).empty());
+    ASSERT_TRUE(g->m_depuisImage);
+    EXPECT_EQ(g->m_villes.m_Communes.NbConstruites(), 0);
+    EXPECT_EQ(g->m_villesAlpha.m_Communes.NbConstruites(), 0);
+    EXPECT_FALSE(g->m_contours.Construits());
+
+    ASSERT_NE(g->m_villes.Chercher(29232), nullptr);
+    EXPECT_EQ(g->m_villes.m_Communes.NbConstruites(), 1);
+    EXPECT_EQ(g->m_villes.Chercher(99999), nullptr);  // absent : rien de plus
+    EXPECT_EQ(g->m_villes.m_Communes.NbConstruites(), 1);
+    ASSERT_NE(g->m_villesAlpha.Chercher("QUIMPER"), nullptr);
+    EXPECT_EQ(g->m_villesAlpha.m_Communes.NbConstruites(), 1);
+
+    EXPECT_EQ(g->m_contours[29].m_Numero, 29);
+    EXPECT_GT(g->m_contours[29].m_NbPoints, 0);
+    EXPECT_TRUE(g->m_contours.Construits());
+}
+
 struct CasChangement {
     const char* nom;
     // Change les données ou l'image après la première lecture (qui a fait l'image).
