@@ -78,11 +78,11 @@ TEST_F(Langue, ResumesAccordesEtMilliersEnFrancais)
          "1 union\n2 naissances\n1 décès\n0 date incohérente\n1 individu indéterminé sur 40"},
         {"Capacité dépassée : 1 individus ignorés", "Capacité dépassée : 1 individu ignoré"},
         // Ce que le film laisse de côté : le noyau accorde déjà, la fenêtre groupe les milliers.
-        {"2034 événements sans date ne sont pas dans le film\n1 événement à la date illisible n'est pas dans le film",
-         "2\u202F034 événements sans date ne sont pas dans le film\n"
+        {"12034 événements sans date ne sont pas dans le film\n1 événement à la date illisible n'est pas dans le film",
+         "12\u202F034 événements sans date ne sont pas dans le film\n"
          "1 événement à la date illisible n'est pas dans le film"},
-        {"1053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)",
-         "1\u202F053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)"},
+        {"10053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)",
+         "10\u202F053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)"},
         // Une ligne qu'aucun format ne décrit passe telle quelle.
         {"Jeu de caractères inconnu : KOI8, lu comme Windows-1252",
          "Jeu de caractères inconnu : KOI8, lu comme Windows-1252"},
