@@ -14,6 +14,7 @@
 #include "records/CGenealogie.h"
 #include "records/FichierTexte.h"
 #include "records/LiensInverses.h"
+#include "records/NomComplet.h"
 #include "records/Pluriel.h"
 
 namespace {
@@ -32,9 +33,7 @@ constexpr const char* TEXTE_BOUCLE_RAISON =
 
 void AjouterNom(std::string& ligne, const CIndividu& individu)
 {
-    ligne += individu.m_Prenoms;
-    ligne += ' ';
-    ligne += individu.m_Nom;
+    AjouterPrenomsNom(ligne, individu);
 }
 
 // Une ligne du rapport : « NAISSANCE de Prénoms Nom à Commune le jj/mm/aaaa(EST) ».

@@ -15,6 +15,7 @@
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
+#include "records/NomComplet.h"
 #include "records/Tronquer.h"
 
 namespace {
@@ -68,9 +69,7 @@ void AjouterConjoint(std::string& texte, const CIndividu* conjoint, Instant t, c
         texte += absent;
         return;
     }
-    texte += conjoint->m_Prenoms;
-    texte += ' ';
-    texte += conjoint->m_Nom;
+    AjouterPrenomsNom(texte, *conjoint);
     if (!conjoint->EstVivant(t)) texte += "(+)";
 }
 
@@ -315,7 +314,7 @@ private:
                     if (enfant->m_Naissance != nullptr)
                         texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
-                    texte += enfant->m_Prenoms;
+                    AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
                 }
                 c->m_NbLignes += 1;
@@ -346,9 +345,7 @@ private:
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
                 texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
-                texte += p.m_Prenoms;
-                texte += ' ';
-                texte += p.m_Nom;
+                AjouterPrenomsNom(texte, p);
                 EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
             }
             c->m_NbLignes += 1;
@@ -479,6 +476,11 @@ bool SurvolerCarte(CSessionKavrel& session, int x, int y)
         if (c.m_NbLignes <= 0) continue;
         const PointEcran p = PointDe(session, c);
         const double d2 = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
+        if (i == session.m_communeRepliee) {
+            // Repliée sous le pointeur : pas de survol avant qu'il la quitte.
+            if (d2 > RAYON_SURVOL_CARRE) session.m_communeRepliee = -1;
+            continue;
+        }
         if (d2 > RAYON_SURVOL_CARRE && c.m_Survol) {
             c.m_Survol = false;
             return true;
@@ -548,10 +550,25 @@ void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation)
 bool ReplierCommuneSurvolee(CSessionKavrel& session)
 {
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    // La commune qu'on vient de replier, toujours sous le pointeur : un
+    // second geste la déplie et la montre survolée.
+    if (session.m_communeRepliee >= 0 && session.m_communeRepliee < n) {
+        CCommune& c = session.m_villes.m_Communes[session.m_communeRepliee];
+        c.m_Replie = false;
+        c.m_Survol = true;
+        session.m_communeRepliee = -1;
+        return true;
+    }
     for (int i = 0; i < n; ++i) {
         CCommune& c = session.m_villes.m_Communes[i];
         if (!c.m_Survol) continue;
         c.m_Replie = !c.m_Replie;
+        // Le survol montre une commune repliée comme dépliée : celle qu'on
+        // replie quitte le survol pour se montrer repliée tout de suite.
+        if (c.m_Replie) {
+            c.m_Survol = false;
+            session.m_communeRepliee = i;
+        }
         return true;
     }
     return false;
@@ -560,6 +577,7 @@ bool ReplierCommuneSurvolee(CSessionKavrel& session)
 bool CommuneSurvolee(const CSessionKavrel& session)
 {
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    if (session.m_communeRepliee >= 0 && session.m_communeRepliee < n) return true;
     for (const int i : session.m_communesSurCarte)
         if (i >= 0 && i < n && session.m_villes.m_Communes[i].m_Survol) return true;
     return false;
@@ -571,5 +589,6 @@ bool ToucheCarte(CSessionKavrel& session, int codeTouche)
     if (codeTouche != 105 && codeTouche != 73) return false;
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
     for (int i = 0; i < n; ++i) session.m_villes.m_Communes[i].m_Replie = !session.m_villes.m_Communes[i].m_Replie;
+    session.m_communeRepliee = -1;
     return true;
 }

@@ -84,6 +84,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     SetIcons(IconesKavrel());
+    PoserIconeParDefaut();
     PreparerControles();
     PreparerVue();
 #ifdef __WXGTK__
@@ -160,15 +161,18 @@ bool OrvanelMainFrame::Legende() const
     return m_menubar->IsChecked(m_idLegende);
 }
 
+wxString FiltreGedcom()
+{
+    // Les fichiers .ged en minuscules comme en majuscules (exports de
+    // logiciels sous Windows), et un second filtre pour tout voir.
+    return Tr("Fichiers GEDCOM (*.ged, *.GED)") + wxT("|*.ged;*.GED|") + Tr("Tous les fichiers") + wxT("|*");
+}
+
 wxString OrvanelMainFrame::ChoisirFichier()
 {
     const wxString dossier = Configuration().Read(CLE_DERNIER_DOSSIER, wxEmptyString);
-    // Les fichiers .ged en minuscules comme en majuscules (exports de
-    // logiciels sous Windows), et un second filtre pour tout voir.
-    const wxString filtre = Tr("Fichiers GEDCOM (*.ged, *.GED)") + wxT("|*.ged;*.GED|") + Tr("Tous les fichiers") +
-                            wxT("|*");
     wxFileDialog dialogue(this, Tr("Choose ged file"), wxDirExists(dossier) ? dossier : wxString(), wxEmptyString,
-                          filtre, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                          FiltreGedcom(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() != wxID_OK) return wxEmptyString;
     return dialogue.GetPath();
 }
@@ -257,7 +261,10 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     // Une disposition des lieux non reconnue laisse dans les tables un
     // fichier qu'on ne peut pas jouer : la fenêtre revient à l'accueil. Un
     // fichier illisible laisse la généalogie d'avant telle quelle.
-    if (charge || resultat.issue == IssueChargement::SyntaxeLieuxInconnue) {
+    // La mémoire a manqué après que les tables ont été remplacées : elles sont
+    // vides, la fenêtre revient aussi à l'accueil (la boîte l'a dit).
+    const bool tablesVidees = resultat.issue == IssueChargement::MemoireInsuffisante && resultat.tablesRemplacees;
+    if (charge || resultat.issue == IssueChargement::SyntaxeLieuxInconnue || tablesVidees) {
         m_genealogieChargee = charge;
         m_redessin.Oublier();
         ActiverCommandesLecture(charge);

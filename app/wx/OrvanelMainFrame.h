@@ -35,6 +35,9 @@ class wxDC;
 
 // Longueur en pixels d'une réglette de nbCrans valeurs.
 int LongueurReglette(int nbCrans);
+// Le filtre du dialogue d'ouverture : les fichiers GEDCOM (.ged et .GED),
+// puis tous les fichiers.
+wxString FiltreGedcom();
 // Le chemin d'un fichier récent tel que le menu et l'accueil le montrent.
 wxString CheminRecentAffiche(const wxString& chemin);
 
@@ -53,6 +56,8 @@ public:
     void DessinerCarte();
     // Charge le fichier GEDCOM donné (menu, fichiers récents, ligne de
     // commande) ; rend vrai quand il est chargé.
+    // Montre un message (UTF-8) dans la boîte de la fenêtre.
+    void MontrerMessage(const std::string& texte);
     bool OuvrirFichier(const wxString& chemin);
 
     // Réglages du menu « Affichage », gardés dans la configuration.
