@@ -60,6 +60,10 @@ public:
     // Indices dans m_villes des communes dessinées par le dernier dessin de la
     // carte (m_NbLignes > 0), dans l'ordre du répertoire : le survol ne parcourt qu'elles.
     std::vector<int> m_communesSurCarte;
+    // La commune repliée sous le pointeur (indice dans m_villes, ou −1) : elle
+    // se montre repliée tout de suite et ne reprend le survol qu'une fois que
+    // le pointeur l'a quittée.
+    int m_communeRepliee = -1;
     // Dates écrites en français avec la précision du fichier (fenêtre, carte,
     // recherche, film) ; faux : leur forme d'origine, jj/mm/aaaa.
     bool m_datesEnFrancais = false;
