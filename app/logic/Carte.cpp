@@ -115,7 +115,7 @@ public:
         else
             Communes();
         Reperes();
-        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche);
+        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
         return population;
     }
 
