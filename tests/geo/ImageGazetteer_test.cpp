@@ -308,9 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         CasChangement{"image_abimee",
                       [](const std::string&, const std::string& i) {
+                          // Un octet changé au tiers du fichier (inversé : jamais égal à lui-même).
                           std::fstream f(i, std::ios::binary | std::ios::in | std::ios::out);
-                          f.seekp(static_cast<std::streamoff>(fs::file_size(i) / 3));
-                          f.put('\x7F');
+                          const auto position = static_cast<std::streamoff>(fs::file_size(i) / 3);
+                          f.seekg(position);
+                          const char octet = static_cast<char>(f.get());
+                          f.seekp(position);
+                          f.put(static_cast<char>(~octet));
                       }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
