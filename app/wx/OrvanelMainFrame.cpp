@@ -267,6 +267,7 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
         AjusterReglettes();
         // La nouvelle famille à l'écran, quelle que soit la vue précédente.
         Cadrer(CadragePrevu::Famille);
+        AdapterAffichageAuFichier();
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
         AjouterRecent(chemin);
@@ -596,6 +597,7 @@ void OrvanelMainFrame::OnPanelLeftDown(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelLeftUp(wxMouseEvent& event)
 {
     if (TerminerGlisser(*this, event.GetX(), event.GetY())) DessinerCarte();
+    FinirGlissementParImage();
 }
 
 void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
@@ -603,8 +605,8 @@ void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
     if (!m_genealogieChargee)
         m_panelCarte->SetCursor(LienAccueil(event.GetX(), event.GetY()).empty() ? wxNullCursor
                                                                                 : wxCursor(wxCURSOR_HAND));
-    if (SurvolerCarte(*this, event.GetX(), event.GetY())) DessinerCarte();
-    if (GlisserCarte(*this, event.GetX(), event.GetY(), event.LeftIsDown())) DessinerCarte();
+    if (SurvolerCarte(*this, event.GetX(), event.GetY()) && !m_glissementParImage) DessinerCarte();
+    if (GlisserCarte(*this, event.GetX(), event.GetY(), event.LeftIsDown())) GlisserImage();
 }
 
 void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
@@ -617,6 +619,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
     AppliquerCadragePrevu();
+    if (PeindreImageGlissee()) return;
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -631,6 +634,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     // Le tampon garde l'image du dessin précédent : seul ce qui a changé
     // depuis est repeint (pendant la lecture, quelques étiquettes).
     const int population = m_redessin.Dessiner(*this, surface, options);
+    m_vueTampon = VueDe(*this);
     if (!m_genealogieChargee && !m_chargementEnCours) {
         // L'accueil est peint par-dessus le tampon : le dessin suivant repart de zéro.
         DessinerAccueil(dc);

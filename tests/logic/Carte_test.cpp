@@ -847,6 +847,38 @@ TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauch
     EXPECT_GT(comptees, 0);
 }
 
+// L'événement affiché se trouve à toute densité : un anneau rouge autour de
+// sa commune, et son étiquette récrite par-dessus les autres.
+TEST_F(CarteLisibleTest, LEvenementAfficheAUnAnneauEtSonEtiquetteParDessus)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    surface = SurfaceEnregistreuse(800, 600);
+    Dessiner();
+    const std::size_t lignesSansMarque = surface.Appels(TypeAppel::Ligne).size();
+    // Marque la naissance de l'isolé d'Arradon.
+    for (int i = 0; i < s.m_NbIndividus; ++i)
+        if (s.m_individus[i].m_Nom == "N0") s.m_individus[i].m_Marque = true;
+    Dessiner();
+    std::vector<CAppelDessin> anneau;
+    for (const CAppelDessin& a : surface.Appels(TypeAppel::Ligne))
+        if (a.taille == 3) anneau.push_back(a);
+    EXPECT_EQ(anneau.size(), 20u);
+    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), lignesSansMarque + 20);
+    // Autour du point d'Arradon (171, 389), à 9 pixels.
+    for (const CAppelDessin& a : anneau) {
+        EXPECT_EQ(a.couleur, ROUGE);
+        EXPECT_NEAR(std::hypot(a.x - 171, a.y - 389), 9, 1.5);
+    }
+    // Son nom, rouge, est écrit une seconde fois après les « +N ».
+    const std::vector<std::string> textes = Textes();
+    const auto premier = std::find(textes.begin(), textes.end(), "Arradon[56](0-0-1)");
+    ASSERT_NE(premier, textes.end());
+    const auto dernier = std::find(textes.rbegin(), textes.rend(), "Arradon[56](0-0-1)");
+    EXPECT_NE(premier, dernier.base() - 1);
+    EXPECT_EQ(surface.Appels(TypeAppel::Texte)[dernier.base() - 1 - textes.begin()].couleur, ROUGE);
+}
+
 TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
 {
     PeuplerQuimper();
@@ -870,7 +902,7 @@ TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
     EXPECT_EQ(polygones.back().points.size(), 4u);
 }
 
-TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
+TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurAireDansLeurContour)
 {
     surface = SurfaceEnregistreuse(800, 1400);
     options.departements = true;
@@ -878,9 +910,11 @@ TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
         double zoom;
         int tailleFinistere;  // 0 : pas de nom
     };
-    // Finistère, 160 unités de large, 9 octets : à 10 points l'estimation
-    // donne 9 × 7 + 1 = 64 pixels ; taille = 10 × 0,7 × 160 × zoom / 64.
-    for (const Cas c : {Cas{1, 17}, Cas{0.5, 8}, Cas{0.3, 0}, Cas{3, 20}}) {
+    // Finistère : rectangle de 160 × 170, aire 27 200 ; 0,15 × √27 200 ×
+    // zoom = 24,7 × zoom points. Son cercle intérieur a 80 de rayon ; à 10
+    // points l'estimation donne 64 × 17 pixels (diagonale 66,2) : le nom y
+    // tient jusqu'à 10 × 160 × zoom / 66,2 = 24,2 × zoom points. Au plus 22.
+    for (const Cas c : {Cas{1, 22}, Cas{0.5, 12}, Cas{0.3, 7}, Cas{0.25, 0}, Cas{3, 22}}) {
         SCOPED_TRACE(c.zoom);
         s.m_zoom = c.zoom;
         Dessiner();
@@ -891,10 +925,10 @@ TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
         }
         ASSERT_EQ(noms.size(), 1u);
         EXPECT_EQ(noms[0].taille, c.tailleFinistere);
-        // Centré sur la boîte du contour (80, 335) × zoom.
+        // Centré sur le pôle du contour : x = 80, y entre 330 et 340.
         const TailleTexte t = surface.MesurerTexte(noms[0].texte, noms[0].taille);
         EXPECT_NEAR(noms[0].x + t.largeur / 2.0, 80 * c.zoom, 1.0);
-        EXPECT_NEAR(noms[0].y + t.hauteur / 2.0, 335 * c.zoom, 1.0);
+        EXPECT_NEAR(noms[0].y + t.hauteur / 2.0, 335 * c.zoom, 5 * c.zoom + 1.0);
     }
 }
 
