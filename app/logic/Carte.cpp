@@ -150,7 +150,7 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
-        surface.TraitContoursFin(options.lisible);
+        surface.TraitContoursFin(options.lisible || options.contoursFins);
         if (surface.DebutContours(z, ox, oy)) return;
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];

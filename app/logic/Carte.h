@@ -25,6 +25,9 @@ struct COptionsCarte {
     bool lisible = false;
     // La boîte de légende dans le coin haut droit.
     bool legende = false;
+    // Contours d'un pixel quel que soit le zoom, même sur la carte ordinaire
+    // (le film qui suit l'action s'approche bien plus que la fenêtre).
+    bool contoursFins = false;
 };
 
 // Dessine toute la carte à la date session.m_dateCourante avec la vue de la
