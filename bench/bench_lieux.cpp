@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,26 @@ void BM_ResoudreLieuxDifficiles(benchmark::State& state)
     MesurerResolution(state, LieuxDifficiles());
 }
 BENCHMARK(BM_ResoudreLieuxDifficiles)->Unit(benchmark::kMillisecond);
+
+// Un seul lieu démesuré, de state.range(0) caractères : des mots (noms de
+// communes, « St », nombres, « près de ») sans virgule, puis la commune et son
+// département. Le temps doit croître comme la longueur, pas comme son carré.
+void BM_ResoudreUnLieuTresLong(benchmark::State& state)
+{
+    const CGazetteer& g = Repertoire();
+    const std::string chemin = CheminRapport();
+    const std::size_t longueur = static_cast<std::size_t>(state.range(0));
+    static constexpr const char* MOTS[] = {"St ", "Pol ", "de ", "L\xE9on ", "29250 ", "pr\xE8s ", "Quimper/", "(29) "};
+    std::vector<CLieu> lieux(1);
+    std::string& texte = lieux[0].m_Champs[0];
+    for (std::size_t k = 0; texte.size() < longueur; ++k) texte += MOTS[k % std::size(MOTS)];
+    texte.resize(longueur);
+    lieux[0].m_Champs[1] = "Finist\xE8re";
+    for (auto _ : state) benchmark::DoNotOptimize(ResoudreLieux(lieux.data(), 1, g, chemin).nbIndetermines);
+    state.SetComplexityN(state.range(0));
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_ResoudreUnLieuTresLong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // 60 000 individus, 30 000 unions : l'union u unit les individus 2u (homme) et
 // 2u + 1 ; les unions 0 à 14 999 ont chacune quatre enfants, les individus

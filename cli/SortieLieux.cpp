@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "geo/CCommune.h"
+#include "geo/DepartementCommune.h"
 #include "records/CLieu.h"
 
 const char* LibelleMethode(int methode)
@@ -28,9 +29,7 @@ std::string TexteLieux(const CLieu* lieux, int nbLieux)
         texte += '\t';
         const bool situe = lieu.m_Commune != nullptr && lieu.m_Methode != LIEU_INCONNU && lieu.m_Methode != LIEU_ETRANGER;
         if (situe) {
-            char code[16];
-            std::snprintf(code, sizeof code, "%05d", lieu.m_Commune->m_CodeInsee);
-            texte += code;
+            texte += TexteCodeInsee(*lieu.m_Commune);
             texte += '\t';
             texte += lieu.m_Commune->m_Nom;
         } else {

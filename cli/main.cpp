@@ -5,6 +5,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
+#include "app/logic/LangueDemandee.h"
 #include "app/logic/Version.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/RetourConsole.h"
@@ -12,6 +13,7 @@
 #include "cli/SortieFilm.h"
 #include "cli/SortieLieux.h"
 #include "geo/CCommune.h"
+#include "geo/DepartementCommune.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"
 #include "records/SignauxProvisoires.h"
@@ -36,9 +38,7 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
             ligne += e.m_Lieu->Texte();
             ligne += '\t';
             if (const CCommune* c = e.m_Lieu->m_Commune) {
-                char code[16];
-                std::snprintf(code, sizeof code, "%05d", c->m_CodeInsee);
-                ligne += code;
+                ligne += TexteCodeInsee(*c);
                 ligne += '\t';
                 ligne += c->m_Nom;
             } else {
@@ -124,6 +124,11 @@ int main(int argc, char** argv)
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
-    if (!options.film.empty()) return EcrireFilm(*session, options);
+    // Le bandeau du film écrit les dates en français quand l'utilisateur l'est ;
+    // la chronologie et les rapports gardent leur forme d'origine.
+    if (!options.film.empty()) {
+        session->m_datesEnFrancais = LangueFrancaise();
+        return EcrireFilm(*session, options);
+    }
     return 0;
 }

@@ -8,10 +8,14 @@
 
 #include "estimation/BalayagesDates.h"
 #include "estimation/BouclesParente.h"
+#include "estimation/DecesAVenir.h"
+#include "estimation/PlacementDates.h"
 #include "geo/CCommune.h"
 #include "records/CGenealogie.h"
 #include "records/FichierTexte.h"
 #include "records/LiensInverses.h"
+#include "records/NomComplet.h"
+#include "records/Pluriel.h"
 
 namespace {
 
@@ -29,9 +33,7 @@ constexpr const char* TEXTE_BOUCLE_RAISON =
 
 void AjouterNom(std::string& ligne, const CIndividu& individu)
 {
-    ligne += individu.m_Prenoms;
-    ligne += ' ';
-    ligne += individu.m_Nom;
+    AjouterPrenomsNom(ligne, individu);
 }
 
 // Une ligne du rapport : « NAISSANCE de Prénoms Nom à Commune le jj/mm/aaaa(EST) ».
@@ -112,6 +114,20 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
         individus[i].FixerDeces();
     }
 
+    // Aucun décès estimé dans l'avenir ; puis chaque date que le fichier
+    // donnait vague prend sa place sur la ligne de temps. Seuls les
+    // événements sans date lisible restent hors du film.
+    resultat.nbDecesAVenir = LaisserDecesAVenirSansDate(genealogie, maintenant);
+    resultat.nbPlacees = PlacerDatesVagues(genealogie);
+    for (int e = 0; e < nbEvenements; ++e) {
+        const CEvenement& evenement = genealogie.m_evenements[e];
+        if (evenement.m_Date.m_Qualite != DATE_INCONNUE) continue;
+        if (evenement.m_DateEcrite.illisible)
+            ++resultat.nbIllisibles;
+        else
+            ++resultat.nbSansDate;
+    }
+
     resultat.nbIndividus = nbIndividus;
     for (int i = 0; i < nbIndividus; ++i)
         if (individus[i].m_Naissance == nullptr || individus[i].m_Naissance->m_Date.m_Qualite == DATE_INCONNUE)
@@ -144,6 +160,19 @@ std::string TexteEstimationDates(const CResultatEstimationDates& r)
         std::snprintf(tampon, sizeof tampon, "\n%i individus dans une boucle de parent\xE9", r.nbEnBoucle);
         texte += tampon;
     }
+    // Ce que le film laisse de côté, et pourquoi.
+    if (r.nbSansDate > 0)
+        texte += "\n" + Accorder(r.nbSansDate, "\xE9v\xE9nement sans date n'est pas dans le film",
+                                 "\xE9v\xE9nements sans date ne sont pas dans le film");
+    if (r.nbIllisibles > 0)
+        texte += "\n" + Accorder(r.nbIllisibles, "\xE9v\xE9nement \xE0 la date illisible n'est pas dans le film",
+                                 "\xE9v\xE9nements aux dates illisibles ne sont pas dans le film");
+    if (r.nbDecesAVenir > 0)
+        texte += "\n" + Accorder(r.nbDecesAVenir,
+                                 "d\xE9" "c\xE8s estim\xE9 apr\xE8s aujourd'hui est laiss\xE9 sans date "
+                                 "(personne peut-\xEAtre en vie)",
+                                 "d\xE9" "c\xE8s estim\xE9s apr\xE8s aujourd'hui sont laiss\xE9s sans date "
+                                 "(personnes peut-\xEAtre en vie)");
     if (r.gardeAtteinte) {
         std::snprintf(tampon, sizeof tampon,
                       "\nEstimation arr\xEAt\xE9" "e apr\xE8s %i balayages : des dates se resserraient encore",

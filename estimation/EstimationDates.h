@@ -16,6 +16,10 @@ struct CResultatEstimationDates {
     int nbBalayages = 0;
     int nbEnBoucle = 0;          // individus ancêtres d'eux-mêmes, dates laissées après un balayage
     bool gardeAtteinte = false;  // balayages arrêtés par leur garde-fou
+    int nbPlacees = 0;           // baptêmes, sépultures (et unions isolées) placés dans leur phrase
+    int nbDecesAVenir = 0;       // décès laissés sans date : personnes peut-être en vie
+    int nbSansDate = 0;          // événements sans date, hors du film
+    int nbIllisibles = 0;        // événements dont la phrase de date n'a pu être lue, hors du film
     std::string erreurRapport;  // vide si le rapport a été écrit (Windows-1252)
 };
 

@@ -6,12 +6,14 @@
 bool CIndividu::EstVivant(Instant t) const
 {
     // Seules les dates exactes comptent : sans naissance et décès exacts
-    // encadrant t, l'individu n'est pas montré.
+    // encadrant t, l'individu n'est pas montré. Une personne peut-être encore
+    // en vie (décès laissé après aujourd'hui) l'est depuis sa naissance.
     if (m_Naissance == nullptr || m_Deces == nullptr) return false;
     const CDate& naissance = m_Naissance->m_Date;
+    if (naissance.m_Qualite != DATE_LE || naissance.m_Date > t) return false;
     const CDate& deces = m_Deces->m_Date;
-    return naissance.m_Qualite == DATE_LE && naissance.m_Date <= t && deces.m_Qualite == DATE_LE &&
-           deces.m_Date >= t;
+    if (deces.m_Qualite == DATE_LE) return deces.m_Date >= t;
+    return m_PeutEtreVivant;
 }
 
 bool CIndividu::EstMarie(Instant t) const

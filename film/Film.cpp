@@ -79,7 +79,7 @@ std::vector<int> EvenementsDuFilm(const CSessionKavrel& session, std::optional<I
     const Instant maintenant = session.horloge().Maintenant();
     for (int i = 0; i < session.m_NbEvenements; ++i) {
         const CEvenement& e = *session.m_ordreEvenements[i];
-        if (e.m_Date.m_Qualite == DATE_INCONNUE) continue;
+        if (e.m_Date.m_Qualite != DATE_LE) continue;
         const Instant t = e.m_Date.m_Date;
         if (t > maintenant) continue;
         if (du && t < *du) continue;

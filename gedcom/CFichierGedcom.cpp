@@ -311,7 +311,7 @@ void CLecture::Niveau2(const LigneGedcom& l)
     const std::string_view e = l.etiquette;
     if (m_contexteEvenement) {
         if (e == "DATE")
-            m_evenement->m_Date = CFichierGedcom::LireDate(std::string(l.valeur));
+            m_evenement->m_Date = CFichierGedcom::LireDate(std::string(l.valeur), &m_evenement->m_DateEcrite);
         else if (e == "PLAC")
             LireLieu(l.valeur);
         else

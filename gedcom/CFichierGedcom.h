@@ -4,6 +4,7 @@
 
 #include "gedcom/JeuCaracteres.h"
 #include "records/CDate.h"
+#include "records/DateEcrite.h"
 
 class CIndividu;
 class CUnion;
@@ -72,9 +73,13 @@ public:
     // une année suivie de BC ou B.C. (avant Jésus-Christ) donne une date inconnue.
     // Tout le reste, un autre calendrier, un jour que le mois n'a pas, une
     // année nulle ou un jour au-delà de l'an 9999 donne une date inconnue.
-    static CDate LireDate(const std::string& texte);
+    // Quand « ecrite » est donnée, elle reçoit la date telle que le fichier
+    // l'écrit, avec la précision (jour, mois, année) de chaque instant.
+    static CDate LireDate(const std::string& texte, CDateEcrite* ecrite = nullptr);
     // Une date seule ; INSTANT_INCONNU si elle ne peut être lue.
     static Instant LireInstant(const std::string& texte);
+    // La même, avec ce qu'elle nomme : un jour, un mois ou une année.
+    static Instant LireInstant(const std::string& texte, Precision& precision);
     static Instant LireDateGregorienne(const std::string& texte);
     // Une date du calendrier julien (même écriture que la grégorienne), rendue
     // au même jour du calendrier grégorien ; une année seule donne le 1er janvier.

@@ -28,9 +28,14 @@ bool EstCombinant(char32_t c)
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
+// Un caractère de commande : C0 (sauf la tabulation), DEL, et les cinq octets
+// que Windows-1252 laisse sans caractère (0x81, 0x8D, 0x8F, 0x90, 0x9D), que
+// la conversion en UTF-8 rend en commandes C1 (0x90 ouvre une séquence DCS,
+// 0x9D une séquence OSC dans un terminal).
 bool EstCommande(char c)
 {
-    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+    const unsigned char o = static_cast<unsigned char>(c);
+    return (o < 0x20 && c != '\t') || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D;
 }
 
 const char* LettresLatines(char32_t c)

@@ -39,47 +39,74 @@ bool AnneeNulle(Instant t)
     return JourDe(t).annee == 0;
 }
 
+// Ce que nomme une date écrite à la manière grégorienne ou républicaine : un
+// jour, un mois ou une année seule.
+Precision PrecisionGregorienne(std::string_view texte);
+Precision PrecisionRepublicaine(std::string_view texte);
+
 }  // namespace
 
-CDate CFichierGedcom::LireDate(const std::string& texte)
+CDate CFichierGedcom::LireDate(const std::string& texte, CDateEcrite* ecrite)
 {
     CDate date;
-    if (texte.empty()) return date;
+    if (texte.empty()) {
+        if (ecrite != nullptr) *ecrite = CDateEcrite();
+        return date;
+    }
     const std::string motCle = texte.substr(0, 3);
     const std::string reste = texte.size() > 4 ? texte.substr(4) : std::string();
+    Precision precisionDebut = Precision::Jour;
+    Precision precisionFin = Precision::Jour;
     bool annuler = false;
     if (motCle == "ABT") {
         date.m_Qualite = DATE_ABT;
-        date.m_Date = LireInstant(reste);
+        date.m_Date = LireInstant(reste, precisionDebut);
         annuler = AnneeNulle(date.m_Date);
     } else if (motCle == "BEF") {
         date.m_Qualite = DATE_BEF;
-        date.m_DateMax = LireInstant(reste);
+        date.m_DateMax = LireInstant(reste, precisionFin);
         annuler = AnneeNulle(date.m_DateMax);
     } else if (motCle == "AFT") {
         date.m_Qualite = DATE_AFT;
-        date.m_DateMin = LireInstant(reste);
+        date.m_DateMin = LireInstant(reste, precisionDebut);
         annuler = AnneeNulle(date.m_DateMin);
     } else if (motCle == "BET") {
         // Chaque borne est lue dans son propre texte, avant et après « AND ».
         date.m_Qualite = DATE_BET;
         const std::size_t et = reste.find("AND");
         const std::string_view borneBasse = std::string_view(reste).substr(0, et);
-        date.m_DateMin = LireInstant(std::string(Rogner(borneBasse)));
-        if (et != std::string::npos) date.m_DateMax = LireInstant(et + 4 <= reste.size() ? reste.substr(et + 4) : "");
+        date.m_DateMin = LireInstant(std::string(Rogner(borneBasse)), precisionDebut);
+        if (et != std::string::npos)
+            date.m_DateMax = LireInstant(et + 4 <= reste.size() ? reste.substr(et + 4) : "", precisionFin);
         annuler = AnneeNulle(date.m_DateMin) || AnneeNulle(date.m_DateMax);
     } else {
         // EST n'est pas une estimation du programme : la date est lue comme exacte.
         date.m_Qualite = DATE_LE;
-        date.m_Date = LireInstant(motCle == "EST" ? reste : texte);
+        date.m_Date = LireInstant(motCle == "EST" ? reste : texte, precisionDebut);
         annuler = AnneeNulle(date.m_Date);
     }
     if (annuler) date.m_Qualite = DATE_INCONNUE;
+    if (ecrite != nullptr) {
+        ecrite->qualite = static_cast<std::int8_t>(date.m_Qualite);
+        ecrite->debut = date.m_Qualite == DATE_AFT || date.m_Qualite == DATE_BET ? date.m_DateMin : date.m_Date;
+        ecrite->fin = date.m_DateMax;
+        ecrite->precisionDebut = precisionDebut;
+        ecrite->precisionFin = precisionFin;
+        if (annuler) *ecrite = CDateEcrite();
+        ecrite->illisible = date.m_Qualite == DATE_INCONNUE;
+    }
     return date;
 }
 
 Instant CFichierGedcom::LireInstant(const std::string& texte)
 {
+    Precision precision;
+    return LireInstant(texte, precision);
+}
+
+Instant CFichierGedcom::LireInstant(const std::string& texte, Precision& precision)
+{
+    precision = Precision::Jour;
     const std::size_t debut = texte.find_first_not_of(' ');
     if (debut == std::string::npos) return LireDateGregorienne("");
     const std::string_view t = std::string_view(texte).substr(debut);
@@ -90,13 +117,22 @@ Instant CFichierGedcom::LireInstant(const std::string& texte)
         const std::string date =
             (fermant == std::string_view::npos || fermant + 2 > t.size()) ? std::string() : std::string(t.substr(fermant + 2));
         const std::string_view echappement = t.substr(0, fermant == std::string_view::npos ? t.size() : fermant + 1);
-        if (echappement == "@#DGREGORIAN@") return LireDateGregorienne(date);
-        if (echappement == "@#DJULIAN@") return LireDateJulienne(date);
+        if (echappement == "@#DGREGORIAN@") {
+            precision = PrecisionGregorienne(date);
+            return LireDateGregorienne(date);
+        }
+        if (echappement == "@#DJULIAN@") {
+            precision = PrecisionGregorienne(date);
+            return LireDateJulienne(date);
+        }
         if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
+        precision = PrecisionRepublicaine(date);
         return LireDateRepublicaine(date);
     }
     if (t[0] == '(') return INSTANT_INCONNU;
-    return LireDateGregorienne(std::string(t));
+    const std::string gregorienne(t);
+    precision = PrecisionGregorienne(gregorienne);
+    return LireDateGregorienne(gregorienne);
 }
 
 namespace {
@@ -140,6 +176,25 @@ CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
         position = espace + 1;
     }
     return d;
+}
+
+Precision PrecisionGregorienne(std::string_view texte)
+{
+    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
+    if (d.jourLu) return Precision::Jour;
+    return d.moisLu ? Precision::Mois : Precision::Annee;
+}
+
+// « 18 BRUM 8 » nomme un jour, « BRUM 8 » un mois, « 8 » une année.
+Precision PrecisionRepublicaine(std::string_view texte)
+{
+    const std::size_t espace1 = texte.find(' ');
+    if (espace1 == std::string_view::npos) return Precision::Annee;
+    const std::string_view suite = texte.substr(espace1 + 1);
+    const std::size_t espace2 = suite.find(' ');
+    if (suite.substr(0, espace2).empty()) return Precision::Annee;
+    if (espace2 == std::string_view::npos || espace2 + 1 >= suite.size()) return Precision::Mois;
+    return Precision::Jour;
 }
 
 }  // namespace

@@ -45,6 +45,20 @@ std::string TexteLignesRejetees(const CLignesRejetees& rejets)
     return "Fichier " + rejets.m_Fichier + compte;
 }
 
+std::string TextePointsRejetes(const CLignesRejetees& rejets)
+{
+    if (rejets.m_Nombre == 0) return {};
+    char compte[160];
+    if (rejets.m_Nombre == 1)
+        std::snprintf(compte, sizeof compte, " : 1 point de contour mal \xE9" "crit \xE9" "cart\xE9" ", le point %i.",
+                      rejets.m_PremiereLigne);
+    else
+        std::snprintf(compte, sizeof compte,
+                      " : %i points de contour mal \xE9" "crits \xE9" "cart\xE9" "s, le premier est le point %i.",
+                      rejets.m_Nombre, rejets.m_PremiereLigne);
+    return "Fichier " + rejets.m_Fichier + compte;
+}
+
 bool CodeBienEcrit(std::string_view champ)
 {
     if (champ.empty() || champ.size() > LONGUEUR_CODE_MAX) return false;
@@ -88,5 +102,7 @@ std::vector<std::string> CGazetteer::Avertissements() const
     std::vector<std::string> textes;
     for (const CLignesRejetees* rejets : {&m_villes.m_Rejets, &m_villesAlpha.m_Rejets, &m_departements.m_Rejets})
         if (rejets->m_Nombre > 0) textes.push_back(TexteLignesRejetees(*rejets));
+    for (int n = 0; n < NB_CONTOURS; ++n)
+        if (m_contours[n].m_Rejets.m_Nombre > 0) textes.push_back(TextePointsRejetes(m_contours[n].m_Rejets));
     return textes;
 }

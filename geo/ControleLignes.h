@@ -25,6 +25,9 @@ struct CLignesRejetees {
 // « Fichier … : 3 lignes mal formées écartées, la première à la ligne 12. »,
 // en Windows-1252 ; vide quand aucune ligne n'a été écartée.
 std::string TexteLignesRejetees(const CLignesRejetees& rejets);
+// « Fichier … : 2 points de contour mal écrits écartés, le premier est le
+// point 12. » (les points d'un contour sont sur une même ligne).
+std::string TextePointsRejetes(const CLignesRejetees& rejets);
 
 // Un code (INSEE, postal, de chef-lieu) tel que les fichiers l'écrivent : un à
 // cinq chiffres, sans signe ni blanc (01053 pour Bourg-en-Bresse ; les codes

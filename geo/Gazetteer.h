@@ -92,6 +92,9 @@ public:
     std::string m_Nom;
     int m_NbPoints = 0;
     PointCarte m_Points[NB_POINTS_CONTOUR_MAX];
+    // Points écartés par la dernière lecture (m_PremiereLigne : le rang du
+    // premier dans la liste, à partir de 1).
+    CLignesRejetees m_Rejets;
     double m_Longitude = 0, m_Latitude = 0, m_X = 0, m_Y = 0, m_Z = 0;
 
     // Lit kml/NN.kml sous le dossier des données.

@@ -7,6 +7,13 @@
 #include <system_error>
 #include <type_traits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "geo/ControleImage.h"
 #include "geo/Gazetteer.h"
 #include "records/FichierTexte.h"
 #include "records/LectureTexte.h"
@@ -16,6 +23,53 @@ namespace {
 constexpr char MAGIQUE[8] = {'K', 'A', 'V', 'R', 'E', 'L', 'R', 'G'};
 constexpr std::uint32_t VERSION = 2;
 constexpr std::uint32_t ORDRE_OCTETS = 0x01020304;
+constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
+constexpr std::size_t TAILLE_EN_TETE = sizeof MAGIQUE + 2 * sizeof(std::uint32_t);
+
+// Plus grande image plausible : les tables pleines, chaque nom à sa longueur
+// des fichiers texte, et de la marge. Au-delà, le fichier n'est pas lu.
+constexpr std::int64_t TAILLE_IMAGE_MAX = std::int64_t{96} * 1024 * 1024;
+
+// Lit l'image : sa taille et son en-tête sont vérifiés avant son corps. Un
+// fichier qui n'est pas ordinaire, trop grand ou d'un autre format est refusé
+// sans être lu en entier.
+bool LireImageBornee(const std::string& chemin, std::string& octets)
+{
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat etat {};
+    bool bon = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_size <= TAILLE_IMAGE_MAX &&
+               static_cast<std::size_t>(etat.st_size) >= TAILLE_EN_TETE + TAILLE_SOMME;
+    const auto lire = [fd](char* dest, std::size_t taille) {
+        std::size_t lus = 0;
+        while (lus < taille) {
+            const ssize_t n = ::read(fd, dest + lus, taille - lus);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            lus += static_cast<std::size_t>(n);
+        }
+        return true;
+    };
+    if (bon) {
+        char enTete[TAILLE_EN_TETE];
+        std::uint32_t version = 0, ordre = 0;
+        bon = lire(enTete, sizeof enTete);
+        std::memcpy(&version, enTete + sizeof MAGIQUE, sizeof version);
+        std::memcpy(&ordre, enTete + sizeof MAGIQUE + sizeof version, sizeof ordre);
+        bon = bon && std::memcmp(enTete, MAGIQUE, sizeof MAGIQUE) == 0 && version == VERSION && ordre == ORDRE_OCTETS;
+        if (bon) {
+            octets.assign(enTete, sizeof enTete);
+            octets.resize(static_cast<std::size_t>(etat.st_size));
+            bon = lire(octets.data() + sizeof enTete, octets.size() - sizeof enTete);
+            // Un fichier qui a grandi depuis : l'image n'est pas celle qui a été mesurée.
+            char deTrop;
+            bon = bon && ::read(fd, &deTrop, 1) == 0;
+        }
+    }
+    ::close(fd);
+    if (!bon) octets.clear();
+    return bon;
+}
 
 // Somme de contrôle FNV-1a prise par mots de huit octets (les derniers octets
 // un à un) : une image tronquée ou abîmée n'est pas reprise.
@@ -179,8 +233,7 @@ bool EcrireImageGazetteer(const CGazetteer& g, const std::string& dossier, const
         const CCommune& c = g.m_villesAlpha.m_Communes[i];
         e.Chaine(c.m_Nom);
         e.Entier(c.m_CodeInsee);
-        e.Entier(c.m_Rang);
-        e.Entier(c.m_AncienNom ? 1 : 0);
+        e.Entier(c.m_AncienNom ? 1 : 0);  // m_Rang est l'indice de la ligne : il n'est pas gardé
     }
     const CDepartements& d = g.m_departements;
     e.Entier(d.m_NbEntrees);
@@ -221,15 +274,20 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
                         const std::string& cheminImage)
 {
     std::string octets;
-    if (!LireFichierEntier(cheminImage, octets)) return false;
-    constexpr std::size_t TAILLE_SOMME = sizeof(std::uint64_t);
+    if (!LireImageBornee(cheminImage, octets)) return false;
+    return LireOctetsImage(g, dossier, sources, octets);
+}
+
+bool LireOctetsImage(CGazetteer& g, const std::string& dossier, const std::vector<CSourceImage>& sources,
+                     std::string_view octets)
+{
     if (octets.size() < sizeof MAGIQUE + TAILLE_SOMME || std::memcmp(octets.data(), MAGIQUE, sizeof MAGIQUE) != 0)
         return false;
     std::uint64_t somme = 0;
     std::memcpy(&somme, octets.data() + octets.size() - TAILLE_SOMME, TAILLE_SOMME);
     if (SommeControle(octets.data(), octets.size() - TAILLE_SOMME) != somme) return false;
 
-    CLecteur l(std::string_view(octets).substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME));
+    CLecteur l(octets.substr(sizeof MAGIQUE, octets.size() - sizeof MAGIQUE - TAILLE_SOMME));
     if (l.Valeur<std::uint32_t>() != VERSION || l.Valeur<std::uint32_t>() != ORDRE_OCTETS) return false;
     if (l.Chaine() != dossier) return false;
     const std::uint32_t nbSources = l.Valeur<std::uint32_t>();
@@ -259,19 +317,22 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         CCommune& c = alpha.m_Communes[i];
         l.Chaine(c.m_Nom);
         c.m_CodeInsee = l.Entier();
-        c.m_Rang = l.Entier();
+        c.m_Rang = i;
         c.m_AncienNom = l.Entier() != 0;
     }
     CDepartements& d = g.m_departements;
-    d.m_NbEntrees = l.Entier();
-    const int longueur = l.Nombre(1 << 20);
+    d.m_NbEntrees = l.Nombre(NB_ENTREES_DEPARTEMENTS_MAX);
+    const int longueur = l.Nombre(std::max(NB_ENTREES_DEPARTEMENTS_MAX, NB_ENTREES_DEPARTEMENTS_MIN));
+    // Le tableau a exactement la longueur que son compte demande : jamais un
+    // compte plus grand que le tableau.
+    if (longueur != std::max(d.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN)) return false;
     d.m_Departements = longueur > 0 ? std::make_unique<CDepartement[]>(static_cast<std::size_t>(longueur)) : nullptr;
     for (int k = 0; k < longueur && l.Valide(); ++k) {
         l.Chaine(d.m_Departements[k].m_Nom);
         d.m_Departements[k].m_Champ3 = l.Entier();
         d.m_Departements[k].m_ChefLieu = l.Entier();
     }
-    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(1 << 24)));
+    std::vector<CCodesPostaux::CCouple> couples(static_cast<std::size_t>(l.Nombre(NB_COUPLES_POSTAUX_MAX)));
     for (CCodesPostaux::CCouple& c : couples) {
         c.codePostal = l.Entier();
         c.codeInsee = l.Entier();
@@ -294,5 +355,14 @@ bool LireImageGazetteer(CGazetteer& g, const std::string& dossier, const std::ve
         }
         for (double* v : {&c.m_Longitude, &c.m_Latitude, &c.m_X, &c.m_Y, &c.m_Z}) *v = l.Reel();
     }
-    return l.Valide() && l.Fini();
+    // Une image entière n'est gardée que si ses tables pourraient venir des
+    // lecteurs des fichiers texte ; sinon ceux-ci les relisent.
+    return l.Valide() && l.Fini() && TablesPlausibles(g);
+}
+
+void SignerImage(std::string& octets)
+{
+    if (octets.size() < TAILLE_SOMME) return;
+    const std::uint64_t somme = SommeControle(octets.data(), octets.size() - TAILLE_SOMME);
+    std::memcpy(octets.data() + octets.size() - TAILLE_SOMME, &somme, TAILLE_SOMME);
 }

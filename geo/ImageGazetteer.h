@@ -19,6 +19,7 @@
 // Chaînes : longueur sur 32 bits puis octets ; entiers sur 32 bits ; réels sur 64.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CGazetteer;
@@ -44,3 +45,11 @@ bool EcrireImageGazetteer(const CGazetteer& gazetteer, const std::string& dossie
 // alors être à moitié remplies : il faut les relire depuis le texte).
 bool LireImageGazetteer(CGazetteer& gazetteer, const std::string& dossier, const std::vector<CSourceImage>& sources,
                         const std::string& cheminImage);
+
+// La même lecture, sur les octets d'une image déjà en mémoire.
+bool LireOctetsImage(CGazetteer& gazetteer, const std::string& dossier, const std::vector<CSourceImage>& sources,
+                     std::string_view octets);
+
+// Recalcule la somme de contrôle à la fin des octets d'une image (pour
+// éprouver le lecteur sur une image abîmée mais bien signée).
+void SignerImage(std::string& octets);

@@ -17,6 +17,18 @@ namespace {
 
 constexpr int NB_DEPARTEMENTS_METROPOLE = 95;  // numéros 1 à 95, Corse écrite 20, 2A ou 2B
 constexpr int MOTS_DEPARTEMENT_MAX = 4;        // « Territoire de Belfort »
+// Le travail fait sur un lieu reste proportionnel à sa longueur, quelle qu'elle
+// soit (un PLAC de cent mille caractères) :
+// - un nom candidat fait des derniers mots d'un texte n'est essayé que s'il
+//   peut être un nom de commune (les plus longs ont une cinquantaine de
+//   lettres ; une lettre ou un article de plus ou de moins est toléré) ;
+constexpr std::size_t LONGUEUR_CANDIDAT_MAX = 160;
+// - un lieu offre au plus tant de noms candidats, et chacun au plus tant de
+//   codes entre parenthèses ;
+constexpr std::size_t NB_CANDIDATS_MAX = 64;
+constexpr std::size_t NB_CODES_CANDIDAT_MAX = 16;
+// - au plus tant de numéros, codes ou noms de département sont ôtés après le nom.
+constexpr int INDICES_APRES_NOM_MAX = 16;
 
 bool EstBlanc(char c)
 {
@@ -95,7 +107,7 @@ void LireEntreParentheses(std::string_view dedans, CNomCandidat& candidat, const
     dedans = Rogner(dedans);
     int code = 0;
     if (LireCode(dedans, code)) {
-        candidat.codes.push_back(code);
+        if (candidat.codes.size() < NB_CODES_CANDIDAT_MAX) candidat.codes.push_back(code);
         return;
     }
     const std::vector<int> numeros = NumerosDepartement(dedans);
@@ -146,7 +158,7 @@ std::vector<std::size_t> DebutsDeMots(std::string_view t)
 // suivis d'un numéro d'arrondissement gardent leur numéro.
 std::string SansNombresAutour(std::string texte, CNomCandidat& candidat, const CNomsDepartements& departements)
 {
-    for (;;) {
+    for (int tour = 0; tour < INDICES_APRES_NOM_MAX; ++tour) {
         const std::vector<std::size_t> debuts = DebutsDeMots(texte);
         if (debuts.size() < 2) break;
         int ville = 0;
@@ -157,7 +169,7 @@ std::string SansNombresAutour(std::string texte, CNomCandidat& candidat, const C
         int code = 0;
         std::size_t coupe = std::string::npos;
         if (LireCode(dernier, code)) {
-            candidat.codes.push_back(code);
+            if (candidat.codes.size() < NB_CODES_CANDIDAT_MAX) candidat.codes.push_back(code);
             coupe = debuts.back();
         } else if (const std::vector<int> numeros = NumerosDepartement(dernier); !numeros.empty()) {
             Ajouter(candidat.departements, numeros);
@@ -169,6 +181,13 @@ std::string SansNombresAutour(std::string texte, CNomCandidat& candidat, const C
                 const std::vector<int> noms = DepartementsDuNom(std::string_view(texte).substr(debut), departements);
                 if (!noms.empty()) {
                     Ajouter(candidat.departements, noms);
+                    coupe = debut;
+                    break;
+                }
+                // La France ou une région écrites après le nom (« Amiens Picardy
+                // France ») : retirées, sans resserrer les départements.
+                const std::string cle = Cle(std::string_view(texte).substr(debut));
+                if (GenreDuPays(cle) == GenrePays::France || !DepartementsDeRegion(cle).empty()) {
                     coupe = debut;
                     break;
                 }
@@ -192,7 +211,7 @@ std::string SansNombresAutour(std::string texte, CNomCandidat& candidat, const C
 void AjouterCandidat(std::vector<CNomCandidat>& noms, const CNomCandidat& modele, const std::string& texte,
                      bool finDeNom)
 {
-    if (Cle(texte).empty()) return;
+    if (noms.size() >= NB_CANDIDATS_MAX || Cle(texte).empty()) return;
     for (const CNomCandidat& n : noms)
         if (n.texte == texte && n.partie == modele.partie) return;
     CNomCandidat c = modele;
@@ -238,9 +257,12 @@ void CandidatsDeLaPartie(const std::string& partie, int indice, bool classee,
 
         // Les derniers mots d'un texte plus long (« Abbaye des Ayes Crolles ») :
         // seulement avec un département pour les confirmer.
+        // Seuls ceux qui peuvent être un nom de commune : les plus courts, sans
+        // recopier chacune des fins d'un long texte.
         const std::vector<std::size_t> debuts = DebutsDeMots(libre);
         for (std::size_t k = 1; k < debuts.size(); ++k)
-            AjouterCandidat(noms, modele, std::string(std::string_view(libre).substr(debuts[k])), true);
+            if (libre.size() - debuts[k] <= LONGUEUR_CANDIDAT_MAX)
+                AjouterCandidat(noms, modele, std::string(std::string_view(libre).substr(debuts[k])), true);
     }
 }
 
@@ -299,6 +321,7 @@ CIndicesLieu ExtraireIndices(const CLieu& lieu, const CNomsDepartements& departe
             p.pays = GenreDuPays(cle);
             if (p.pays == GenrePays::Aucun && c != indices.partieDuNom && EstAbreviationEtat(t))
                 p.pays = GenrePays::Etranger;
+            if (p.pays == GenrePays::Aucun && p.region.empty()) p.paysDansLeTexte = PaysDansLeTexte(t);
         }
         classee[c] = !p.departements.empty() || !p.region.empty() || p.pays != GenrePays::Aucun || !p.porteNom;
     }
@@ -358,10 +381,18 @@ std::vector<int> CIndicesLieu::Codes() const
 
 bool CIndicesLieu::Etranger() const
 {
+    // Un département français ou la France écrits ailleurs que la place du nom
+    // l'emportent sur une région ou un pays étranger (« Bailleul, Flandre,
+    // Nord », « Hazebrouck, Flanders, France »).
+    bool departementFrancais = France();
+    for (int c = 0; c < NB_CHAMPS_LIEU; ++c)
+        if (!(c == partieDuNom && nbParties > 1) && !parties[c].departements.empty()) departementFrancais = true;
+    // L'outre-mer, français lui aussi, n'est pas concerné.
     for (int c = 0; c < NB_CHAMPS_LIEU; ++c) {
+        if (parties[c].paysDansLeTexte == GenrePays::Etranger && !departementFrancais) return true;
         if (c == partieDuNom && nbParties > 1) continue;
         const GenrePays g = parties[c].pays;
-        if (g == GenrePays::Etranger || g == GenrePays::OutreMer) return true;
+        if (g == GenrePays::OutreMer || (g == GenrePays::Etranger && !departementFrancais)) return true;
     }
     // Codes d'outre-mer : 971xx à 976xx, 984xx à 989xx.
     for (int code : Codes()) {

@@ -45,6 +45,7 @@ struct CNomCandidat {
 struct CIndicesPartie {
     bool vide = true;
     GenrePays pays = GenrePays::Aucun;  // un pays, l'outre-mer, une subdivision étrangère
+    GenrePays paysDansLeTexte = GenrePays::Aucun;  // un pays au bout d'un nom (« Furnes Belgique »)
     std::vector<int> departements;      // numéro, nom ou ancien nom de département
     std::vector<int> region;            // départements d'une région ou d'une province
     int code = 0;                       // nombre à cinq chiffres (INSEE ou postal), 0 sinon
@@ -65,7 +66,9 @@ struct CIndicesLieu {
     // Codes à cinq chiffres de tout le lieu, parties entières puis candidats.
     std::vector<int> Codes() const;
     // Vrai quand une partie (hors de la place du nom d'un lieu de plusieurs
-    // parties) nomme un autre pays, l'outre-mer, ou qu'un code est d'outre-mer.
+    // parties) nomme un autre pays, l'outre-mer, ou qu'un code est d'outre-mer,
+    // ou qu'une partie finit par un autre pays (« Furnes Belgique ») ; faux
+    // quand une autre partie nomme pourtant un département français ou la France.
     bool Etranger() const;
     // Vrai quand une partie nomme la France.
     bool France() const;

@@ -7,6 +7,7 @@
 // des triplets « longitude,latitude,altitude » en degrés WGS84, séparés par
 // une espace. Seule la première liste compte.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -23,6 +24,8 @@ constexpr std::string_view DEBUT_COORDONNEES = "<coordinates>";
 // Repère de la carte : x = X − 60, y = 2700 − Y (km, y vers le sud).
 constexpr double ORIGINE_X = 60.0;
 constexpr double ORIGINE_Y = 2700.0;
+constexpr double LATITUDE_MAX = 90;    // degrés
+constexpr double LONGITUDE_MAX = 180;  // degrés
 
 // Les deux départements corses portent des lettres dans leur code : leur
 // numéro est celui de leur fichier.
@@ -38,8 +41,10 @@ bool CContour::Lire(int numero, const std::string& dossierDonnees)
 
     char nomFichier[32];
     std::snprintf(nomFichier, sizeof nomFichier, "%02i.kml", numero);
+    const std::string chemin = CheminDans(CheminDans(dossierDonnees, "kml"), nomFichier);
+    m_Rejets.Commencer(chemin);
     std::string contenu;
-    if (!LireFichierEntier(CheminDans(CheminDans(dossierDonnees, "kml"), nomFichier), contenu)) return false;
+    if (!LireFichierEntier(chemin, contenu)) return false;
 
     CDecoupeurLignes lignes(contenu);
     std::string_view ligne;
@@ -76,24 +81,39 @@ bool CContour::Lire(int numero, const std::string& dossierDonnees)
     if (!lignes.Suivante(points)) return true;  // liste vide : aucun point
 
     // Triplets séparés par une espace ; une espace finale est permise. Un
-    // triplet vide ou sans virgule n'est pas un point. Au-delà de
-    // NB_POINTS_CONTOUR_MAX points, le contour garde les premiers.
+    // triplet vide ou sans virgule n'est pas un point. Un point dont la
+    // longitude ou la latitude est mal écrite, hors de la sphère ou hors de
+    // l'étendue de la carte est écarté et compté (jamais pris pour 0°, 0°).
+    // Au-delà de NB_POINTS_CONTOUR_MAX points, le contour garde les premiers.
+    int rang = 0;
     while (!points.empty() && m_NbPoints < NB_POINTS_CONTOUR_MAX) {
         const std::size_t espace = points.find(' ');
         const std::string_view triplet = points.substr(0, espace);
         points = espace == std::string_view::npos ? std::string_view() : points.substr(espace + 1);
         const std::size_t virgule1 = triplet.find(',');
         if (virgule1 == std::string_view::npos) continue;
+        ++rang;
         const std::size_t virgule2 = triplet.find(',', virgule1 + 1);
-        m_Longitude = ReelEnTete(triplet.substr(0, virgule1));
-        m_Latitude = ReelEnTete(triplet.substr(virgule1 + 1, virgule2 == std::string_view::npos
-                                                                 ? std::string_view::npos
-                                                                 : virgule2 - virgule1 - 1));
+        const std::string_view longitude = triplet.substr(0, virgule1);
+        const std::string_view latitude = triplet.substr(
+            virgule1 + 1, virgule2 == std::string_view::npos ? std::string_view::npos : virgule2 - virgule1 - 1);
+        double lon = 0, lat = 0;
+        if (!CoordonneeBienEcrite(longitude, LONGITUDE_MAX, lon) || !CoordonneeBienEcrite(latitude, LATITUDE_MAX, lat)) {
+            m_Rejets.Rejeter(rang);
+            continue;
+        }
+        m_Longitude = lon;
+        m_Latitude = lat;
         ConvertirCoordonnees();
-        // Tronqué vers zéro, comme la conversion en int ; un point mal écrit
-        // reste dans l'étendue admise du répertoire.
-        m_Points[m_NbPoints].x = Tronquer(std::clamp(m_X - ORIGINE_X, -POSITION_CARTE_MAX, POSITION_CARTE_MAX));
-        m_Points[m_NbPoints].y = Tronquer(std::clamp(ORIGINE_Y - m_Y, -POSITION_CARTE_MAX, POSITION_CARTE_MAX));
+        const double x = m_X - ORIGINE_X;
+        const double y = ORIGINE_Y - m_Y;
+        if (!(std::fabs(x) <= POSITION_CARTE_MAX && std::fabs(y) <= POSITION_CARTE_MAX)) {
+            m_Rejets.Rejeter(rang);
+            continue;
+        }
+        // Tronqué vers zéro, comme la conversion en int.
+        m_Points[m_NbPoints].x = Tronquer(x);
+        m_Points[m_NbPoints].y = Tronquer(y);
         ++m_NbPoints;
     }
     return true;

@@ -3,7 +3,12 @@
 // le département est reconnu avant le pays (« Jura », « Savoie »).
 #include "geo/PaysEtrangers.h"
 
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "geo/CleLieu.h"
 
 namespace {
 
@@ -33,7 +38,23 @@ constexpr const char* PAYS[] = {
     "AUSTRALIE", "AUSTRALIA", "NOUVELLEZELANDE", "NEWZEALAND", "PHILIPPINES", "INDONESIE", "INDONESIA",
     "COREE", "KOREA", "THAILANDE", "THAILAND", "LIECHTENSTEIN", "SAINTMARIN", "SANMARINO", "VATICAN",
     "MAURICE", "MAURITIUS", "SEYCHELLES",
+    // Pays et empires d'autrefois, Terre sainte
+    "PALESTINE", "PALESTINA", "TERRESAINTE", "HOLYLAND", "JUDEE", "JUDEA", "SAINTEMPIRE",
+    "SAINTEMPIREROMAIN", "SAINTEMPIREROMAINGERMANIQUE", "HOLYROMANEMPIRE", "HEILIGESROMISCHESREICH",
+    "EMPIREROMAIN", "ROMANEMPIRE", "REPUBLIQUEROMAINE", "ROMANREPUBLIC", "EMPIREOTTOMAN", "OTTOMANEMPIRE",
+    "PREUSSEN", "KONIGREICHPREUSSEN", "ROYAUMEDEPRUSSE", "KINGDOMOFPRUSSIA", "PAYSBASAUTRICHIENS",
+    "PAYSBASESPAGNOLS", "AUSTRIANNETHERLANDS", "SPANISHNETHERLANDS", "ROYAUMEDESARDAIGNE",
+    "KINGDOMOFSARDINIA", "DEUTSCHESREICH", "EMPIREALLEMAND", "GERMANEMPIRE", "BELGIE", "NEDERLAND",
+    "OSTERREICH", "ESPANYA", "SCHWEIZ", "SVIZZERA",
 };
+
+// Pays qui finissent aussi des noms de lieux français écrits avec des espaces.
+constexpr const char* PAYS_AMBIGUS_EN_FIN[] = {"MAURICE"};
+
+// Prépositions qui introduisent un pays (« en Palestine », « in Prussia »).
+constexpr const char* PREPOSITIONS[] = {"EN", "IN", "AU", "AUX", "A"};
+
+constexpr int MOTS_PAYS_MAX = 4;  // « Saint Empire Romain Germanique »
 
 // Départements et territoires d'outre-mer.
 constexpr const char* OUTRE_MER[] = {
@@ -47,7 +68,9 @@ constexpr const char* OUTRE_MER[] = {
 // Subdivisions d'autres pays : États des États-Unis (le Maine, aussi province
 // française, est laissé à la France), provinces et territoires du Canada,
 // Länder allemands, régions et provinces belges, cantons suisses, régions
-// italiennes. Le Hainaut et la Flandre, partagés avec la France, n'y sont pas.
+// italiennes. Le Hainaut, partagé avec la France, n'y est pas ; la Flandre y
+// est, la Flandre française étant une province française (RegionsFrancaises) :
+// un département français écrit dans le lieu l'emporte sur elle.
 constexpr const char* SUBDIVISIONS[] = {
     // États-Unis
     "ALABAMA", "ALASKA", "ARIZONA", "ARKANSAS", "CALIFORNIA", "CALIFORNIE", "COLORADO", "CONNECTICUT",
@@ -70,13 +93,15 @@ constexpr const char* SUBDIVISIONS[] = {
     "LOWERSAXONY", "NORDRHEINWESTFALEN", "RHENANIEDUNORDWESTPHALIE", "NORTHRHINEWESTPHALIA",
     "RHEINLANDPFALZ", "RHENANIEPALATINAT", "RHINELANDPALATINATE", "SAARLAND", "SARRE", "SACHSEN", "SAXE",
     "SAXONY", "SACHSENANHALT", "SAXEANHALT", "SCHLESWIGHOLSTEIN", "THURINGEN", "THURINGE", "THURINGIA",
-    "WESTPHALIE", "WESTPHALIA", "PALATINAT", "PALATINATE",
+    "WESTPHALIE", "WESTPHALIA", "WESTFALIA", "WESTFALEN", "PALATINAT", "PALATINATE", "RHENANIE",
+    "RHINELAND", "RHEINLAND", "RHEINPROVINZ",
     // Royaume-Uni (ses pays sont aussi dans la table des pays)
     "CORNWALL", "CORNOUAILLESANGLAISES", "MIDDLESEX", "YORKSHIRE", "KENT", "SUSSEX", "LANCASHIRE",
     // Belgique
     "WALLONIE", "WALLONIA", "BRUXELLES", "BRUSSELS", "BRABANT", "LIEGE", "NAMUR", "LIMBOURG", "LIMBURG",
     "ANVERS", "ANTWERP", "ANTWERPEN", "FLANDREOCCIDENTALE", "WESTVLAANDEREN", "WESTFLANDERS",
     "FLANDREORIENTALE", "OOSTVLAANDEREN", "EASTFLANDERS", "BRABANTWALLON", "VLAAMSBRABANT",
+    "FLANDRE", "FLANDRES", "FLANDERS", "FLANDERN", "VLAANDEREN",
     // Suisse
     "VAUD", "GENEVE", "GENEVA", "GENF", "VALAIS", "WALLIS", "BERNE", "BERN", "NEUCHATEL", "FRIBOURG",
     "FREIBURG", "ZURICH", "BALE", "BASEL", "LUCERNE", "LUZERN", "ARGOVIE", "AARGAU", "GRISONS",
@@ -106,13 +131,62 @@ const std::unordered_map<std::string, GenrePays>& Table()
         for (const char* p : PAYS) t.emplace(p, GenrePays::Etranger);
         for (const char* p : SUBDIVISIONS) t.emplace(p, GenrePays::Etranger);
         for (const char* p : OUTRE_MER) t.emplace(p, GenrePays::OutreMer);
-        for (const char* p : {"FRANCE", "REPUBLIQUEFRANCAISE", "FRANKREICH"}) t.emplace(p, GenrePays::France);
+        for (const char* p : {"FRANCE", "REPUBLIQUEFRANCAISE", "FRANKREICH", "FRANCIA", "FRANKRIJK"}) t.emplace(p, GenrePays::France);
         return t;
     }();
     return table;
 }
 
+const std::unordered_set<std::string>& PaysSeuls()
+{
+    static const std::unordered_set<std::string> pays = [] {
+        std::unordered_set<std::string> t(std::begin(PAYS), std::end(PAYS));
+        for (const char* p : PAYS_AMBIGUS_EN_FIN) t.erase(p);
+        return t;
+    }();
+    return pays;
+}
+
+bool EstBlancPays(char c)
+{
+    return c == ' ' || c == '\t' || c == ',';
+}
+
+std::vector<std::string_view> Mots(std::string_view t)
+{
+    std::vector<std::string_view> mots;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        while (i < t.size() && EstBlancPays(t[i])) ++i;
+        const std::size_t debut = i;
+        while (i < t.size() && !EstBlancPays(t[i])) ++i;
+        if (i > debut) mots.push_back(t.substr(debut, i - debut));
+    }
+    return mots;
+}
+
 }  // namespace
+
+GenrePays PaysDansLeTexte(std::string_view partie)
+{
+    const std::vector<std::string_view> mots = Mots(partie);
+    if (mots.size() < 2) return GenrePays::Aucun;
+    auto cleDesMots = [&](std::size_t debut, std::size_t fin) {
+        std::string cle;
+        for (std::size_t k = debut; k < fin; ++k) cle += Cle(mots[k]);
+        return cle;
+    };
+    // « en Palestine » : la préposition et le pays, rien d'autre.
+    const std::string premier = Cle(mots.front());
+    for (const char* preposition : PREPOSITIONS)
+        if (premier == preposition && mots.size() <= MOTS_PAYS_MAX + 1 &&
+            PaysSeuls().contains(cleDesMots(1, mots.size())))
+            return GenrePays::Etranger;
+    // « Furnes Belgique » : les derniers mots, après au moins un mot de nom.
+    for (std::size_t n = 1; n <= MOTS_PAYS_MAX && n < mots.size(); ++n)
+        if (PaysSeuls().contains(cleDesMots(mots.size() - n, mots.size()))) return GenrePays::Etranger;
+    return GenrePays::Aucun;
+}
 
 GenrePays GenreDuPays(const std::string& cle)
 {

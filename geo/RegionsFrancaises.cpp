@@ -1,4 +1,5 @@
-// Tables des régions, provinces et anciens départements, par clé.
+// Tables des régions, provinces et anciens départements, par clé, en
+// français et dans les langues des exports généalogiques.
 #include "geo/RegionsFrancaises.h"
 
 #include <initializer_list>
@@ -90,6 +91,62 @@ const CEntree REGIONS[] = {
     {"PAYSBASQUE", {64}},
     {"BASSENAVARRE", {64}},
     {"BRESSE", {1, 71}},
+    {"BUGEY", {1}},
+    {"DOMBES", {1}},
+    {"FLANDREFRANCAISE", {59}},
+    {"FRENCHFLANDERS", {59}},
+    {"FLANDREMARITIME", {59}},
+    {"SAVOY", {73, 74}},
+    {"ALSACELORRAINE", {57, 67, 68}},
+    // Noms anglais et anciennes graphies
+    {"GUIENNE", {12, 24, 33, 46, 47, 82}},
+    {"DAUPHINY", {5, 26, 38}},
+    {"BRITANY", {22, 29, 35, 44, 56}},
+    // Allemand
+    {"ELSASS", {67, 68}},
+    {"LOTHRINGEN", {54, 55, 57, 88}},
+    {"ELSASSLOTHRINGEN", {57, 67, 68}},
+    {"DEUTSCHLOTHRINGEN", {57}},
+    {"BURGUND", {21, 58, 71, 89}},
+    {"SAVOYEN", {73, 74}},
+    {"KORSIKA", {20, 96}},
+    // Italien, espagnol, catalan
+    {"NORMANDIA", {14, 27, 50, 61, 76}},
+    {"BRETAGNA", {22, 29, 35, 44, 56}},
+    {"BRETANA", {22, 29, 35, 44, 56}},
+    {"PICARDIA", {2, 60, 80}},
+    {"BORGOGNA", {21, 58, 71, 89}},
+    {"BORGONA", {21, 58, 71, 89}},
+    {"ALSAZIA", {67, 68}},
+    {"ALSACIA", {67, 68}},
+    {"LORENA", {54, 55, 57, 88}},
+    {"PROVENZA", {4, 6, 13, 83, 84}},
+    {"SAVOIA", {73, 74}},
+    {"GUASCOGNA", {32, 40, 64, 65}},
+    {"GASCUNA", {32, 40, 64, 65}},
+    {"ALVERNIA", {3, 15, 43, 63}},
+    {"AUVERNIA", {3, 15, 43, 63}},
+    {"LINGUADOCA", {7, 11, 30, 31, 34, 43, 48, 81}},
+    {"DELFINATO", {5, 26, 38}},
+    {"DELFINADO", {5, 26, 38}},
+    {"CORSEGA", {20, 96}},
+    {"ROSSELLO", {66}},
+    {"CATALUNYANORD", {66}},
+    // Néerlandais
+    {"BOURGONDIE", {21, 58, 71, 89}},
+    {"FRANSVLAANDEREN", {59}},
+    // Breton, basque, occitan
+    {"BREIZH", {22, 29, 35, 44, 56}},
+    {"BREIZHIZEL", {22, 29, 56}},
+    {"IPARRALDE", {64}},
+    {"EUSKALHERRIA", {64}},
+    {"PROVENCA", {4, 6, 13, 83, 84}},
+    {"LENGADOC", {7, 11, 30, 31, 34, 43, 48, 81}},
+    {"GASCONHA", {32, 40, 64, 65}},
+    {"AUVERNHA", {3, 15, 43, 63}},
+    {"LEMOSIN", {19, 23, 87}},
+    {"PEITAU", {79, 85, 86}},
+    {"BIARN", {64}},
 };
 
 const CEntree ANCIENS_NOMS[] = {
@@ -103,6 +160,18 @@ const CEntree ANCIENS_NOMS[] = {
     {"SEINE", {75, 92, 93, 94}},
     {"MEURTHE", {54}},
     {"CORSE", {20, 96}},
+    // Départements dans d'autres langues
+    {"PENNARBED", {29}},
+    {"AODOUANARVOR", {22}},
+    {"ILHAGWILEN", {35}},
+    {"LIGERATLANTEL", {44}},
+    {"PIRINIOATLANTIKOAK", {64}},
+    {"PIRENEUSATLANTICS", {64}},
+    {"PIRINEUSORIENTALS", {66}},
+    {"PIRENEUSORIENTALS", {66}},
+    {"UNTERELSASS", {67}},
+    {"OBERELSASS", {68}},
+    {"NIEDERELSASS", {67}},
 };
 
 using Table = std::unordered_map<std::string, std::vector<int>>;

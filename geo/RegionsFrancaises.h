@@ -1,6 +1,8 @@
 #pragma once
 // Régions françaises (actuelles et de 1982 à 2015), anciennes provinces et
-// anciens noms de départements : les départements que chacun désigne.
+// anciens noms de départements, en français et dans d'autres langues (anglais,
+// allemand, italien, espagnol, néerlandais, breton, basque, occitan) : les
+// départements que chacun désigne.
 #include <span>
 #include <string>
 
@@ -9,6 +11,7 @@
 // « PROVENCEALPESCOTEDAZUR »…
 std::span<const int> DepartementsDeRegion(const std::string& cle);
 
-// Les départements d'un ancien nom de département (« SEINEINFERIEURE » : 76 ;
-// « SEINEETOISE » : 78, 91 et 95) ; vide quand la clé n'en nomme aucun.
+// Les départements d'un ancien nom de département ou de son nom dans une autre
+// langue (« SEINEINFERIEURE » : 76 ; « SEINEETOISE » : 78, 91 et 95 ;
+// « PENNARBED » : 29) ; vide quand la clé n'en nomme aucun.
 std::span<const int> DepartementsDAncienNom(const std::string& cle);

@@ -21,6 +21,8 @@
 #include "geo/CleLieu.h"
 #include "geo/Correspondance.h"
 #include "geo/DepartementCommune.h"
+#include "geo/NomsRaccourcis.h"
+#include "geo/TexteLibreLieux.h"
 #include "geo/Gazetteer.h"
 #include "records/CLieu.h"
 
@@ -29,6 +31,7 @@ namespace {
 constexpr int CODE_PARIS = 75056;
 constexpr int NUMERO_PARIS = 75;
 constexpr std::size_t LONGUEUR_APPROCHEE_MIN = 4;  // pas de nom voisin pour un nom plus court
+constexpr std::size_t LONGUEUR_DEBUT_MIN = 3;      // « Dol » pour Dol-de-Bretagne, dans son département
 
 bool Contient(const std::vector<int>& liste, int valeur)
 {
@@ -62,17 +65,6 @@ bool ArticlePres(std::string_view a, std::string_view b)
         if (b.size() == a.size() + article.size() && b.substr(0, article.size()) == article &&
             b.substr(article.size()) == a)
             return true;
-    return false;
-}
-
-// Vrai quand la clé est celle des premiers mots du nom (« Plougastel » pour
-// « Plougastel-Daoulas »).
-bool DebutDuNom(const std::string& cle, const std::string& nom)
-{
-    for (std::size_t i = 0; i < nom.size(); ++i) {
-        const char c = nom[i];
-        if ((c == '-' || c == ' ' || c == '\'') && Cle(std::string_view(nom).substr(0, i)) == cle) return true;
-    }
     return false;
 }
 
@@ -120,6 +112,29 @@ CDecisionLieu CResolveurTolerant::ParNom(const std::string& texte, CCommune* com
         ancien = true;
     }
     return {commune, ancien ? LIEU_PAR_ANCIEN_NOM : methode};
+}
+
+CDecisionLieu CResolveurTolerant::SeuleDesRegions(const CNomCandidat& nom, const std::vector<int>& regions) const
+{
+    CDecisionLieu actuelle;
+    CDecisionLieu ancienne;
+    int nbActuelles = 0;
+    int nbAnciennes = 0;
+    for (CCommune* commune : HomonymesDe(nom)) {
+        if (!Contient(regions, DepartementDe(*commune))) continue;
+        const CDecisionLieu d = ParNom(nom.texte, commune, LIEU_PAR_NOM_DEPARTEMENT);
+        if (d.methode == LIEU_PAR_ANCIEN_NOM) {
+            ancienne = d;
+            ++nbAnciennes;
+        } else {
+            actuelle = d;
+            ++nbActuelles;
+        }
+    }
+    if (nbActuelles == 1) return actuelle;
+    if (nbActuelles == 0 && nbAnciennes == 1) return ancienne;
+    if (nbActuelles + nbAnciennes > 1) return {nullptr, LIEU_INCONNU};
+    return {nullptr, LIEU_NON_RESOLU};  // aucune commune de ce nom dans ces régions
 }
 
 CDecisionLieu CResolveurTolerant::ParCode(int code, CCommune* commune) const
@@ -211,11 +226,24 @@ bool CResolveurTolerant::Contredit(const CIndicesLieu& indices, const CLieu& lie
     // Une région ou une province, aux limites moins sûres, ne contredit la
     // commune que si un homonyme s'y trouve (« Saint-Denis, Languedoc »).
     const std::vector<int> regions = indices.Regions(sauf);
-    if (regions.empty() || Contient(regions, departement) || partieDuNom < 0 || partieDuNom >= NB_CHAMPS_LIEU)
+    if (regions.empty() || partieDuNom < 0 || partieDuNom >= NB_CHAMPS_LIEU) return false;
+    const std::string& texte = lieu.m_Champs[partieDuNom];
+    if (!Contient(regions, departement)) {
+        for (const CCommune* c : Homonymes(texte))
+            if (Contient(regions, DepartementDe(*c))) return true;
         return false;
-    for (const CCommune* c : Homonymes(lieu.m_Champs[partieDuNom]))
-        if (Contient(regions, DepartementDe(*c))) return true;
-    return false;
+    }
+    // La commune est dans la région, mais la région ne la désigne que si elle
+    // y est seule de ce nom (sans département qui départage).
+    if (!departements.empty()) return false;
+    int actuelles = 0;
+    int toutes = 0;
+    for (CCommune* c : Homonymes(texte)) {
+        if (!Contient(regions, DepartementDe(*c))) continue;
+        ++toutes;
+        if (ParNom(texte, c, LIEU_PAR_NOM).methode != LIEU_PAR_ANCIEN_NOM) ++actuelles;
+    }
+    return actuelles > 1 || (actuelles == 0 && toutes > 1);
 }
 
 CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& indices, int partie) const
@@ -226,14 +254,40 @@ CCommune* CResolveurTolerant::NomJoint(const CLieu& lieu, const CIndicesLieu& in
     return communes.empty() ? nullptr : communes.front();
 }
 
+CCommune* CResolveurTolerant::VilleDuCodePostal(int code) const
+{
+    const auto couples = m_Gazetteer.m_codesPostaux.Communes(code);
+    if (couples.size() < 2) return nullptr;
+    for (const CCodesPostaux::CCouple& ville : couples) {
+        int arrondissement = 0;
+        int nbArrondissements = 0;
+        for (const CCodesPostaux::CCouple& autre : couples) {
+            if (autre.codeInsee == ville.codeInsee) continue;
+            if (!EstArrondissementDe(autre.codeInsee, ville.codeInsee)) {
+                nbArrondissements = -1;
+                break;
+            }
+            arrondissement = autre.codeInsee;
+            ++nbArrondissements;
+        }
+        if (nbArrondissements < 1) continue;
+        const CFichierVilles& villes = m_Gazetteer.m_villes;
+        if (nbArrondissements == 1)
+            if (CCommune* commune = villes.Chercher(arrondissement)) return commune;
+        return villes.Chercher(ville.codeInsee);
+    }
+    return nullptr;
+}
+
 CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vector<int>& departements) const
 {
     const std::string& cle = nom.cle;
-    if (cle.size() < LONGUEUR_APPROCHEE_MIN) return nullptr;
+    if (cle.size() < LONGUEUR_DEBUT_MIN) return nullptr;
     const CFichierVilles& villes = m_Gazetteer.m_villes;
     const CCommune* debut = villes.m_Communes.get();
     const CCommune* fin = debut + villes.m_NbCommunes;
     for (const bool parLeDebut : {false, true}) {
+        if (!parLeDebut && cle.size() < LONGUEUR_APPROCHEE_MIN) continue;
         CCommune* unique = nullptr;
         int nombre = 0;
         for (int d : departements) {
@@ -251,7 +305,7 @@ CCommune* CResolveurTolerant::Approchant(const CNomCandidat& nom, const std::vec
                     premiere != cle[3])
                     continue;
                 const std::string& cleCommune = CleDe(*c);
-                const bool proche = parLeDebut ? DebutDuNom(cle, c->m_Nom)
+                const bool proche = parLeDebut ? NomRaccourci(cle, c->m_Nom)
                                                : UneLettrePres(cle, cleCommune) || ArticlePres(cle, cleCommune);
                 if (!proche || c == unique) continue;
                 unique = const_cast<CCommune*>(c);
@@ -276,6 +330,9 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         if (commune == nullptr || commune->m_CodeInsee == COMMUNE_INCONNUE) continue;
         for (const CNomCandidat& nom : indices.noms)
             if (NomDe(nom, *commune)) return ParCode(code, commune);
+        // Le nom de la commune suivi d'autres mots (« Tarascon Sainte-Marthe (13108) »).
+        for (const CNomCandidat& nom : indices.noms)
+            if (!nom.finDeNom && NomRaccourci(CleDe(*commune), nom.texte)) return ParCode(code, commune);
     }
     if (indices.Etranger()) return {nullptr, LIEU_ETRANGER};
 
@@ -292,6 +349,11 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         if (couples.size() == 1 && villes.Chercher(code) == nullptr)
             if (CCommune* commune = villes.Chercher(couples.front().codeInsee)) return {commune, LIEU_PAR_CODE_POSTAL};
     }
+    // Le code postal d'une ville à arrondissements (75001, 13001, 69001) dessert
+    // la ville et un ou plusieurs de ses arrondissements : l'arrondissement
+    // quand il est seul, sinon la ville.
+    for (int code : codes)
+        if (CCommune* commune = VilleDuCodePostal(code)) return {commune, LIEU_PAR_CODE_POSTAL};
 
     // Un nom dans un département.
     const std::vector<int> departementsDesCodes = DepartementsDesCodes(codes);
@@ -304,9 +366,16 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
     for (const CNomCandidat& nom : indices.noms) {
         std::vector<int> cible = departementsDe(nom);
         const std::vector<int> regions = indices.Regions(nom.partie);
-        if (cible.empty()) {
-            cible = regions;
-        } else if (!regions.empty()) {
+        if (cible.empty() && !regions.empty()) {
+            // Une région seule, plus vaste qu'un département, ne choisit pas
+            // entre deux communes de ce nom qui s'y trouvent : le lieu reste
+            // indéterminé (« Longueville, Normandie »). Un nom que la commune
+            // porte encore passe avant un ancien nom.
+            if (const CDecisionLieu d = SeuleDesRegions(nom, regions); d.commune != nullptr || d.methode == LIEU_INCONNU)
+                return d;
+            continue;
+        }
+        if (!regions.empty()) {
             std::vector<int> communs;
             for (int d : cible)
                 if (Contient(regions, d)) communs.push_back(d);
@@ -343,7 +412,12 @@ CDecisionLieu CResolveurTolerant::Decider(const CIndicesLieu& indices, bool nomS
         // du lieu, est lu seul : un mot d'une autre partie n'est pas une commune.
         if (!m_DispositionConnue && nom.partie != indices.partieDuNom) continue;
         const std::vector<CCommune*>& communes = HomonymesDe(nom);
-        if (communes.empty()) continue;
+        if (communes.empty()) {
+            // Un nom sans ses derniers mots, seul en France à commencer ainsi.
+            if (CCommune* commune = SeuleCommuneRaccourcie(m_Gazetteer, SansPoints(nom.texte)))
+                return {commune, LIEU_PAR_NOM};
+            continue;
+        }
         if (m_DispositionConnue) return ParNom(nom.texte, communes.front(), LIEU_PAR_NOM);
         // Disposition inconnue : rien ne départage des communes actuelles homonymes.
         const auto actuelles = std::count_if(communes.begin(), communes.end(),
@@ -373,6 +447,17 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     }
     ExtraireNoms(lieu, m_Departements, indices);
     for (CNomCandidat& nom : indices.noms) nom.cle = Cle(SansPoints(nom.texte));
+    // « Gonesse, Nr: Paris » : la commune nommée après « près de » n'est pas
+    // le lieu quand une autre partie nomme une commune ; sinon elle reste la
+    // meilleure approximation (« Near Quimper »).
+    auto voisine = [&lieu](const CNomCandidat& nom) {
+        return nom.partie >= 0 && nom.partie < NB_CHAMPS_LIEU && CommenceParVoisinage(lieu.m_Champs[nom.partie]);
+    };
+    if (std::any_of(indices.noms.begin(), indices.noms.end(), voisine) &&
+        std::any_of(indices.noms.begin(), indices.noms.end(), [&](const CNomCandidat& nom) {
+            return !voisine(nom) && !nom.finDeNom && !HomonymesDe(nom).empty();
+        }))
+        std::erase_if(indices.noms, voisine);
     // Ce que la résolution habituelle a trouvé et que le lieu contredit n'est
     // pas repris par le nom seul : le lieu reste alors indéterminé.
     return Decider(indices, trouvee == nullptr);

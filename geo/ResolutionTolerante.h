@@ -48,6 +48,10 @@ private:
     // La décision pour une commune trouvée par ce code : « ancien code » quand
     // le code n'est plus celui d'aucune commune.
     CDecisionLieu ParCode(int code, CCommune* commune) const;
+    // La seule commune de ce nom dans ces régions (un nom qu'elle porte encore
+    // passe avant un ancien nom) ; inconnue (LIEU_INCONNU) si plusieurs s'y
+    // trouvent, non résolue (LIEU_NON_RESOLU) si aucune.
+    CDecisionLieu SeuleDesRegions(const CNomCandidat& nom, const std::vector<int>& regions) const;
 
     // Les communes du répertoire que ce nom désigne, homonymes compris, dans
     // l'ordre de la liste alphabétique (sans doublon).
@@ -56,6 +60,9 @@ private:
     const std::vector<CCommune*>& HomonymesDe(const CNomCandidat& nom) const;
     bool NomDe(const CNomCandidat& nom, const CCommune& commune) const;
     int DepartementDuCodeLu(int code) const;
+    // La ville (ou son seul arrondissement) d'un code postal qui ne dessert
+    // qu'elle et ses arrondissements ; nulle sinon.
+    CCommune* VilleDuCodePostal(int code) const;
     std::vector<int> DepartementsDesCodes(const std::vector<int>& codes) const;
     // La seule commune des départements dont le nom est proche du candidat
     // (une lettre de plus, de moins ou autre ; article ôté ou ajouté ; début du nom).

@@ -10,10 +10,17 @@ namespace {
 
 // Débuts libres, par clé de mots successifs (« killed at » : KILLED AT). Les
 // plus longs d'abord, pour que « Abbaye des » passe avant « Abbaye ».
-constexpr std::string_view TETES[][3] = {
+using Tete = std::string_view[3];
+
+// Débuts qui disent que le lieu est près de la commune qui suit, non en elle.
+constexpr Tete VOISINAGES[] = {
+    {"NEAR", "", ""},   {"NR", "", ""},      {"PRES", "DE", ""}, {"PRES", "DES", ""},
+    {"PRES", "D", ""},  {"PRES", "DU", ""},  {"AUPRES", "DE", ""}, {"AUPRES", "D", ""},
+};
+
+constexpr Tete TETES[] = {
     {"KILLED", "AT", ""}, {"DIED", "AT", ""},    {"BORN", "AT", ""},       {"K", "AT", ""},
-    {"NEAR", "", ""},     {"NR", "", ""},        {"OF", "", ""},           {"AT", "", ""},
-    {"PRES", "DE", ""},   {"PRES", "DES", ""},   {"PRES", "D", ""},        {"PRES", "DU", ""},
+    {"OF", "", ""},       {"AT", "", ""},
     {"ABBAYE", "DE", ""}, {"ABBAYE", "DES", ""}, {"ABBAYE", "DU", ""},     {"ABBAYE", "D", ""},
     {"EGLISE", "DE", ""}, {"EGLISE", "DES", ""}, {"EGLISE", "DU", ""},     {"EGLISE", "D", ""},
     {"CHATEAU", "DE", ""}, {"CHATEAU", "DES", ""}, {"CHATEAU", "DU", ""}, {"CHATEAU", "D", ""},
@@ -46,10 +53,13 @@ bool MotSuivant(const std::string& texte, std::size_t& i, CMot& mot)
     return true;
 }
 
-// Longueur du début libre reconnu en tête du texte, 0 si aucun.
-std::size_t TeteLibre(const std::string& texte)
+constexpr int TOURS_TEXTE_LIBRE_MAX = 16;
+
+// Longueur du début de la table reconnu en tête du texte, 0 si aucun.
+template <std::size_t N>
+std::size_t TeteDe(const Tete (&table)[N], const std::string& texte)
 {
-    for (const auto& tete : TETES) {
+    for (const auto& tete : table) {
         std::size_t i = 0;
         bool egal = true;
         for (std::string_view attendu : tete) {
@@ -67,6 +77,13 @@ std::size_t TeteLibre(const std::string& texte)
         if (MotSuivant(texte, reste, mot)) return mot.debut;
     }
     return 0;
+}
+
+// Longueur du début libre reconnu en tête du texte, 0 si aucun.
+std::size_t TeteLibre(const std::string& texte)
+{
+    if (const std::size_t voisinage = TeteDe(VOISINAGES, texte)) return voisinage;
+    return TeteDe(TETES, texte);
 }
 
 // Début de la fin libre reconnue en queue du texte, ou sa taille si aucune.
@@ -92,7 +109,9 @@ std::size_t QueueLibre(const std::string& texte)
 std::string SansTexteLibre(const std::string& texte)
 {
     std::string reste = texte;
-    for (;;) {
+    // Quelques débuts et fins libres au plus : un texte fait de milliers de
+    // mots libres n'est pas relu mot après mot (chaque tour recopie le reste).
+    for (int tour = 0; tour < TOURS_TEXTE_LIBRE_MAX; ++tour) {
         const std::size_t tete = TeteLibre(reste);
         const std::size_t queue = QueueLibre(reste);
         if (tete == 0 && queue == reste.size()) break;
@@ -104,4 +123,9 @@ std::string SansTexteLibre(const std::string& texte)
     while (debut < fin && (reste[debut] == ' ' || reste[debut] == '\t')) ++debut;
     while (fin > debut && (reste[fin - 1] == ' ' || reste[fin - 1] == '\t')) --fin;
     return reste.substr(debut, fin - debut);
+}
+
+bool CommenceParVoisinage(const std::string& texte)
+{
+    return TeteDe(VOISINAGES, texte) != 0;
 }

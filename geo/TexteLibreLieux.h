@@ -7,3 +7,7 @@
 // (« Near Église de Plouguerneau » donne « Plouguerneau »). Comparaison sans
 // casse ni accent, sur des mots entiers.
 std::string SansTexteLibre(const std::string& texte);
+
+// Vrai quand le texte commence par « près de », « Near », « Nr » suivis d'un
+// nom : le lieu est près de cette commune, pas en elle.
+bool CommenceParVoisinage(const std::string& texte);

@@ -1,6 +1,7 @@
 #pragma once
 // Un événement daté et situé : naissance, baptême, union, décès ou sépulture.
 #include "records/CDate.h"
+#include "records/DateEcrite.h"
 
 constexpr int EVT_INCONNU = 0;
 constexpr int EVT_NAISSANCE = 1;
@@ -22,6 +23,8 @@ public:
     // Le CIndividu concerné (naissance, baptême, décès, sépulture) ou le CUnion (union).
     void* m_Sujet = nullptr;
     CDate m_Date;
+    // La date comme le fichier l'écrit, que l'estimation laisse intacte.
+    CDateEcrite m_DateEcrite;
 
     virtual ~CEvenement() = default;
 

@@ -27,6 +27,9 @@ public:
     CUnion* m_Familles[NB_FAMILLES_MAX] = {};
     int m_NumerosFamilles[NB_FAMILLES_MAX] = {};
     bool m_Marque = false;
+    // L'estimation aurait placé le décès après aujourd'hui : il reste sans
+    // date et la personne est peut-être encore en vie.
+    bool m_PeutEtreVivant = false;
 
     virtual ~CIndividu() = default;
 
@@ -52,7 +55,8 @@ public:
     CLieu* LieuNaissanceProbable() const;
     CLieu* LieuDecesProbable() const;
 
-    // Carte : vivant à l'instant t (naissance et décès exacts encadrant t),
+    // Carte : vivant à l'instant t (naissance et décès exacts encadrant t, ou
+    // naissance exacte avant t pour une personne peut-être encore en vie),
     // marié à l'instant t (une union propre datée au plus tard t).
     bool EstVivant(Instant t) const;
     bool EstMarie(Instant t) const;

@@ -28,6 +28,10 @@ paquets=(
     # Les dialogues en français : les locales de la glibc (fr_FR.UTF-8 est
     # générée plus bas si elle manque) et le catalogue de wxWidgets.
     locales wx3.2-i18n
+    # L'icône par défaut des dialogues natifs de GTK (en-têtes de GTK 3).
+    libgtk-3-dev
+    # Le générateur de généalogies synthétiques (tests et bancs).
+    python3
 )
 
 for option in "$@"; do

@@ -60,6 +60,9 @@ public:
     // Le point intérieur de chaque contour où la carte lisible écrit le nom
     // du département, calculé au premier dessin.
     CPolesContours m_polesContours;
+    // Dates écrites en français avec la précision du fichier (fenêtre, carte,
+    // recherche, film) ; faux : leur forme d'origine, jj/mm/aaaa.
+    bool m_datesEnFrancais = false;
 
     CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
     virtual ~CSessionKavrel() = default;

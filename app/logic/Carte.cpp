@@ -11,9 +11,11 @@
 #include "app/logic/BornesVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
+#include "app/logic/DateAffichee.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
+#include "records/NomComplet.h"
 #include "records/Tronquer.h"
 
 namespace {
@@ -67,9 +69,7 @@ void AjouterConjoint(std::string& texte, const CIndividu* conjoint, Instant t, c
         texte += absent;
         return;
     }
-    texte += conjoint->m_Prenoms;
-    texte += ' ';
-    texte += conjoint->m_Nom;
+    AjouterPrenomsNom(texte, *conjoint);
     if (!conjoint->EstVivant(t)) texte += "(+)";
 }
 
@@ -302,7 +302,7 @@ private:
                 if (PositionEtiquette(*c, x, y)) {
                     texte.clear();
                     AjouterPrefixe(texte, *c, *e);
-                    texte += e->m_Date.Texte();
+                    texte += TexteDateAffichee(*e, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
@@ -323,9 +323,10 @@ private:
                 int x, y;
                 if (PositionEtiquette(*c, x, y)) {
                     texte.assign("  ");
-                    if (enfant->m_Naissance != nullptr) texte += enfant->m_Naissance->m_Date.Texte();
+                    if (enfant->m_Naissance != nullptr)
+                        texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
-                    texte += enfant->m_Prenoms;
+                    AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT,
                                     enfant->m_Naissance != nullptr ? enfant->m_Naissance->m_Date.m_Date : 0);
                 }
@@ -355,11 +356,9 @@ private:
             if (PositionEtiquette(*c, x, y)) {
                 texte.clear();
                 AjouterPrefixe(texte, *c, *p.m_Naissance);
-                texte += p.m_Naissance->m_Date.Texte();
+                texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
-                texte += p.m_Prenoms;
-                texte += ' ';
-                texte += p.m_Nom;
+                AjouterPrenomsNom(texte, p);
                 EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE, p.m_Naissance->m_Date.m_Date);
             }
             c->m_NbLignes += 1;

@@ -5,6 +5,7 @@
 #include "records/CEvenement.h"
 #include "records/CIndividu.h"
 #include "records/CUnion.h"
+#include "records/NomComplet.h"
 
 namespace {
 
@@ -58,14 +59,6 @@ bool Elide(const std::string& texte)
     return false;
 }
 
-void AjouterSansEspacesDoubles(std::string& sortie, const std::string& texte)
-{
-    for (const char c : texte) {
-        if (c == ' ' && (sortie.empty() || sortie.back() == ' ')) continue;
-        sortie += c;
-    }
-}
-
 }  // namespace
 
 std::string De(const std::string& texte)
@@ -76,10 +69,7 @@ std::string De(const std::string& texte)
 std::string PrenomsNom(const CIndividu& individu)
 {
     std::string texte;
-    AjouterSansEspacesDoubles(texte, individu.m_Prenoms);
-    if (!texte.empty() && texte.back() != ' ') texte += ' ';
-    AjouterSansEspacesDoubles(texte, individu.m_Nom);
-    while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+    AjouterPrenomsNom(texte, individu);
     return texte;
 }
 

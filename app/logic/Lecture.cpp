@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/DateAffichee.h"
 #include "app/logic/DescriptionEvenement.h"
 
 namespace {
@@ -45,11 +46,13 @@ CAffichageEvenement PreparerAffichage(CSessionKavrel& session)
         --session.m_evenementCourant;
         return affichage;
     }
-    if (e.m_Date.m_Qualite == DATE_INCONNUE) return affichage;
+    // Seuls les événements placés sur la ligne de temps sont montrés : ceux
+    // qui n'ont pas de date, ou un décès laissé après aujourd'hui, non.
+    if (e.m_Date.m_Qualite != DATE_LE) return affichage;
 
     EffacerMarques(session);
     affichage.afficher = true;
-    affichage.date = e.m_Date.Texte();
+    affichage.date = TexteDateAffichee(e, session.m_datesEnFrancais, FormeDate::Longue);
     if (e.m_Lieu != nullptr) affichage.lieu = e.m_Lieu->Texte();
     if (e.m_Type >= EVT_NAISSANCE && e.m_Type <= EVT_SEPULTURE) {
         affichage.ecrireDescription = true;

@@ -78,44 +78,102 @@ bool AllerALaPersonne(CSessionKavrel& s, int individu)
     return true;
 }
 
-std::vector<std::string> NomsDeRecherche(const CSessionKavrel& s)
+namespace {
+
+// Les mots d'un texte (séparés par des espaces, des traits d'union ou des
+// apostrophes), chacun en forme normale ; les mots vides sont omis.
+std::vector<std::string> MotsNormaux(const std::string& texte)
+{
+    std::vector<std::string> mots;
+    std::string mot;
+    for (std::size_t k = 0; k <= texte.size(); ++k) {
+        const char c = k < texte.size() ? texte[k] : ' ';
+        if (c == ' ' || c == '-' || c == '\'') {
+            Normaliser(mot);
+            if (!mot.empty()) mots.push_back(mot);
+            mot.clear();
+        } else {
+            mot += c;
+        }
+    }
+    return mots;
+}
+
+std::string Joindre(const std::vector<std::string>& mots, const char* separateur)
+{
+    std::string texte;
+    for (const std::string& m : mots) texte += (texte.empty() ? "" : separateur) + m;
+    return texte;
+}
+
+// Le mot m de la requête commence-t-il un mot du nom ?
+bool DebutDeMot(const std::string& mots, const std::string& m)
+{
+    for (std::size_t p = mots.find(m); p != std::string::npos; p = mots.find(m, p + 1))
+        if (p == 0 || mots[p - 1] == ' ') return true;
+    return false;
+}
+
+// « 1820 », « vers 1820 » (estimée ou approchée ; « ~1820 » hors du
+// français) ou « ? ».
+std::string Annee(const CEvenement* e, bool enFrancais)
+{
+    if (e == nullptr || e->m_Date.m_Qualite == DATE_INCONNUE) return "?";
+    const std::string annee = std::to_string(JourDe(e->m_Date.m_Date).annee);
+    if (!e->m_Date.m_Estimee && e->m_Date.m_Qualite == DATE_LE) return annee;
+    return (enFrancais ? "vers " : "~") + annee;
+}
+
+}  // namespace
+
+std::vector<CNomRecherche> NomsDeRecherche(const CSessionKavrel& s)
 {
     const int n = NbIndividus(s);
-    std::vector<std::string> noms(n);
+    std::vector<CNomRecherche> noms(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        noms[i] = PrenomsNom(s.m_individus[i]);
-        Normaliser(noms[i]);
+        const CIndividu& p = s.m_individus[i];
+        const std::vector<std::string> prenoms = MotsNormaux(p.m_Prenoms);
+        const std::vector<std::string> nom = MotsNormaux(p.m_Nom);
+        CNomRecherche& r = noms[static_cast<std::size_t>(i)];
+        r.mots = Joindre(prenoms, " ");
+        const std::string motsNom = Joindre(nom, " ");
+        r.mots += (r.mots.empty() || motsNom.empty() ? "" : " ") + motsNom;
+        r.compact = Joindre(prenoms, "") + Joindre(nom, "");
+        r.cle = motsNom + "\x01" + Joindre(prenoms, " ");
     }
     return noms;
 }
 
-std::vector<int> ChercherPersonnes(const std::vector<std::string>& noms, const std::string& requete,
-                                   std::size_t maximum)
+CResultatRecherche ChercherPersonnes(const std::vector<CNomRecherche>& noms, const std::string& requete,
+                                     std::size_t maximum)
 {
-    // Chaque mot de la requête, en forme normale.
-    std::vector<std::string> mots;
-    std::size_t debut = 0;
-    while (debut <= requete.size()) {
-        std::size_t fin = requete.find(' ', debut);
-        if (fin == std::string::npos) fin = requete.size();
-        std::string mot = requete.substr(debut, fin - debut);
-        Normaliser(mot);
-        if (!mot.empty()) mots.push_back(std::move(mot));
-        debut = fin + 1;
-    }
-    std::vector<int> trouves;
-    for (std::size_t i = 0; i < noms.size() && trouves.size() < maximum; ++i) {
+    const std::vector<std::string> mots = MotsNormaux(requete);
+    // (rang, indice) : rang 0 quand chaque mot commence un mot du nom.
+    std::vector<std::pair<int, int>> trouves;
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        const CNomRecherche& n = noms[i];
         const bool tous = std::all_of(mots.begin(), mots.end(),
-                                      [&](const std::string& m) { return noms[i].find(m) != std::string::npos; });
-        if (tous) trouves.push_back(static_cast<int>(i));
+                                      [&](const std::string& m) { return n.compact.find(m) != std::string::npos; });
+        if (!tous) continue;
+        const bool debuts =
+            std::all_of(mots.begin(), mots.end(), [&](const std::string& m) { return DebutDeMot(n.mots, m); });
+        trouves.emplace_back(debuts ? 0 : 1, static_cast<int>(i));
     }
-    return trouves;
+    std::stable_sort(trouves.begin(), trouves.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return noms[static_cast<std::size_t>(a.second)].cle < noms[static_cast<std::size_t>(b.second)].cle;
+    });
+    CResultatRecherche resultat;
+    resultat.total = static_cast<int>(trouves.size());
+    for (std::size_t k = 0; k < trouves.size() && k < maximum; ++k) resultat.personnes.push_back(trouves[k].second);
+    return resultat;
 }
 
-std::string TexteListePersonne(const CIndividu& p)
+std::string TexteListePersonne(const CIndividu& p, bool enFrancais)
 {
     std::string texte = PrenomsNom(p);
-    if (p.m_Naissance != nullptr && p.m_Naissance->m_Date.m_Qualite != DATE_INCONNUE)
-        texte += " (" + p.m_Naissance->m_Date.Texte() + ")";
+    const std::string naissance = Annee(p.m_Naissance, enFrancais);
+    const std::string deces = Annee(p.m_Deces, enFrancais);
+    if (naissance != "?" || deces != "?") texte += " (" + naissance + "\x96" + deces + ")";
     return texte;
 }

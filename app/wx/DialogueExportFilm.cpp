@@ -9,6 +9,9 @@
 #include <wx/stattext.h>
 
 #include "app/logic/VitesseLecture.h"
+#include "app/wx/BoiteMessage.h"
+#include "app/wx/IconesKavrel.h"
+#include "app/wx/TextesFenetre.h"
 #include "film/BornesFilm.h"
 #include "film/Film.h"
 
@@ -77,8 +80,9 @@ wxString TexteJourFrancais(Instant t)
 }
 
 DialogueExportFilm::DialogueExportFilm(wxWindow* parent, const COptionsFilm& options)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Exporter le film"))
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Exporter le film")), m_imagesParSeconde(options.imagesParSeconde)
 {
+    SetIcons(IconesKavrel());
     auto* grille = new wxFlexGridSizer(2, wxSize(10, 8));
     auto ajouter = [&](const char* libelle, wxWindow* champ) {
         grille->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(libelle)), 0, wxALIGN_CENTER_VERTICAL);
@@ -114,10 +118,62 @@ DialogueExportFilm::DialogueExportFilm(wxWindow* parent, const COptionsFilm& opt
                                   wxString::FromUTF8("La carte garde les cases cochées de la fenêtre.\n"
                                                      "Le format suit le nom du fichier : .mp4 ou .webm.")),
                  0, wxLEFT | wxRIGHT, 12);
+    // La durée, le nombre d'événements et la taille, recalculés à chaque choix.
+    m_apercu = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    m_apercu->SetFont(m_apercu->GetFont().Bold());
+    colonne->Add(m_apercu, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 12);
     colonne->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 12);
     SetSizerAndFit(colonne);
     Bind(wxEVT_BUTTON, &DialogueExportFilm::OnOk, this, wxID_OK);
+    for (wxTextCtrl* champ : {m_du, m_au}) champ->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { MettreAJourApercu(); });
+    for (wxChoice* choix : {m_vitesse, m_taille})
+        choix->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { MettreAJourApercu(); });
     CentreOnParent();
+}
+
+void DialogueExportFilm::DefinirCompteur(CompteurEvenements compteur)
+{
+    m_compteur = std::move(compteur);
+    MettreAJourApercu();
+}
+
+CEstimationFilm DialogueExportFilm::Estimation() const
+{
+    COptionsFilm choix;
+    Lire(choix);
+    const int n = m_compteur ? m_compteur(choix.du, choix.au) : 0;
+    return EstimerFilm(n, choix.vitesse, choix.largeur, choix.hauteur, m_imagesParSeconde);
+}
+
+wxString DialogueExportFilm::TexteApercu() const
+{
+    if (!m_compteur) return wxString();
+    if (!LireJourFrancais(m_du->GetValue()) || !LireJourFrancais(m_au->GetValue()))
+        return wxString::FromUTF8("Période incomplète : dates sous la forme JJ/MM/AAAA.");
+    const CEstimationFilm e = Estimation();
+    if (e.nbEvenements == 0) return wxString::FromUTF8("Aucun événement dans cette période.");
+    return DepuisCp1252(TexteEstimationFilm(e));
+}
+
+void DialogueExportFilm::MettreAJourApercu()
+{
+    m_apercu->SetLabel(TexteApercu());
+    // Le texte peut s'allonger : la boîte s'élargit au besoin, sans rétrécir.
+    const wxSize voulue = GetSizer()->GetMinSize();
+    if (voulue.x > GetClientSize().x) {
+        SetClientSize(voulue.x, GetClientSize().y);
+        Layout();
+    }
+}
+
+bool DialogueExportFilm::ConfirmerGrosFilm(const CEstimationFilm& e)
+{
+    wxMessageDialog question(this,
+                             wxString::FromUTF8("Ce film est long ou lourd : ") + DepuisCp1252(TexteEstimationFilm(e)) +
+                                 wxString::FromUTF8(".\nL'export peut prendre longtemps. Le lancer quand même ?"),
+                             wxT("Kavrel"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    question.SetYesNoLabels(wxString::FromUTF8("Exporter"), wxString::FromUTF8("Revenir aux réglages"));
+    return question.ShowModal() == wxID_YES;
 }
 
 void DialogueExportFilm::OnOk(wxCommandEvent& event)
@@ -125,15 +181,26 @@ void DialogueExportFilm::OnOk(wxCommandEvent& event)
     const auto du = LireJourFrancais(m_du->GetValue());
     const auto au = LireJourFrancais(m_au->GetValue());
     if (!du || !au) {
-        wxMessageBox(wxString::FromUTF8("Écrivez les deux dates de la période sous la forme JJ/MM/AAAA."),
-                     wxString::FromUTF8("Exporter le film"), wxOK | wxCENTRE, this);
+        // Une date bien écrite qui n'existe pas (31/02/1800) est dite comme telle.
+        const wxTextCtrl* fautif = !du ? m_du : m_au;
+        const wxString texte = fautif->GetValue().Strip(wxString::both);
+        const bool bienEcrite = texte.Freq('/') == 2 && texte.find_first_not_of(wxT("0123456789/")) == wxString::npos;
+        MontrerBoiteMessage(this, wxT("Kavrel"),
+                            bienEcrite ? wxString::FromUTF8("La date ") + texte +
+                                             wxString::FromUTF8(" n'existe pas : corrigez le jour ou le mois.")
+                                       : wxString::FromUTF8("Écrivez les deux dates de la période sous la forme "
+                                                            "JJ/MM/AAAA, par exemple 01/01/1850."),
+                            false);
         return;
     }
     if (*au < *du) {
-        wxMessageBox(wxString::FromUTF8("La fin de la période précède son début."),
-                     wxString::FromUTF8("Exporter le film"), wxOK | wxCENTRE, this);
+        MontrerBoiteMessage(this, wxT("Kavrel"),
+                            wxString::FromUTF8("La fin de la période précède son début : échangez les deux dates."),
+                            false);
         return;
     }
+    const CEstimationFilm e = Estimation();
+    if (m_compteur && e.aConfirmer && !ConfirmerGrosFilm(e)) return;
     event.Skip();
 }
 

@@ -8,7 +8,9 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Navigation.h"
+#include "app/wx/IconesKavrel.h"
 #include "app/wx/TextesFenetre.h"
+#include "app/wx/TraductionMessages.h"
 #include "app/wx/Traduction.h"
 
 namespace {
@@ -29,6 +31,7 @@ DialogueRecherche::DialogueRecherche(wxWindow* parent, const CSessionKavrel& ses
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_session(session), m_noms(NomsDeRecherche(session))
 {
+    SetIcons(IconesKavrel());
     auto* boite = new wxBoxSizer(wxVERTICAL);
     boite->Add(new wxStaticText(this, wxID_ANY, Tr("Nom ou prénoms (quelques lettres suffisent) :")), 0,
                wxLEFT | wxRIGHT | wxTOP, 10);
@@ -36,6 +39,8 @@ DialogueRecherche::DialogueRecherche(wxWindow* parent, const CSessionKavrel& ses
     boite->Add(m_champ, 0, wxEXPAND | wxALL, 10);
     m_liste = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 300), 0, nullptr, wxLB_SINGLE);
     boite->Add(m_liste, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    m_compte = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    boite->Add(m_compte, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     boite->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
     SetSizer(boite);
     // Les boutons d'origine de GTK ne sont traduits que si la locale du
@@ -50,6 +55,13 @@ DialogueRecherche::DialogueRecherche(wxWindow* parent, const CSessionKavrel& ses
     m_liste->Bind(wxEVT_LISTBOX_DCLICK, &DialogueRecherche::OnDoubleClic, this);
     Remplir();
     m_champ->SetFocus();
+    // Centrée sur la fenêtre dès la première ouverture.
+    CentreOnParent();
+}
+
+wxString DialogueRecherche::Compte() const
+{
+    return m_compte->GetLabel();
 }
 
 int DialogueRecherche::PersonneChoisie() const
@@ -66,10 +78,18 @@ void DialogueRecherche::Taper(const wxString& requete)
 
 void DialogueRecherche::Remplir()
 {
-    m_trouves = ChercherPersonnes(m_noms, VersCp1252(m_champ->GetValue()), NB_LIGNES_MAX);
+    const CResultatRecherche resultat = ChercherPersonnes(m_noms, VersCp1252(m_champ->GetValue()), NB_LIGNES_MAX);
+    m_trouves = resultat.personnes;
+    const int n = resultat.total;
+    wxString compte = n == 0 ? Tr("Aucune personne ne correspond")
+                             : wxString::Format(wxPLURAL("%s personne", "%s personnes", n), NombreAffiche(n));
+    if (n > static_cast<int>(m_trouves.size()))
+        compte += wxString::Format(Tr(" (les %s premières : précisez la recherche)"),
+                                   NombreAffiche(static_cast<long long>(m_trouves.size())));
+    m_compte->SetLabel(compte);
     wxArrayString lignes;
     lignes.reserve(m_trouves.size());
-    for (const int i : m_trouves) lignes.Add(DepuisCp1252(TexteListePersonne(m_session.m_individus[i])));
+    for (const int i : m_trouves) lignes.Add(DepuisCp1252(TexteListePersonne(m_session.m_individus[i], m_session.m_datesEnFrancais)));
     m_liste->Set(lignes);
     if (!m_trouves.empty()) m_liste->SetSelection(0);
 }

@@ -7,8 +7,11 @@
 
 #include <wx/dialog.h>
 
+#include "app/logic/Navigation.h"
+
 class CSessionKavrel;
 class wxListBox;
+class wxStaticText;
 class wxTextCtrl;
 
 class DialogueRecherche : public wxDialog {
@@ -21,6 +24,8 @@ public:
     // Pour les tests : tape la requête comme l'utilisateur.
     void Taper(const wxString& requete);
     wxListBox* Liste() const { return m_liste; }
+    // Le compte sous la liste : « 12 personnes », « Aucune personne ne correspond ».
+    wxString Compte() const;
 
 private:
     void Remplir();
@@ -29,8 +34,9 @@ private:
     void OnDoubleClic(wxCommandEvent& event);
 
     const CSessionKavrel& m_session;
-    std::vector<std::string> m_noms;  // forme de recherche de chaque personne
+    std::vector<CNomRecherche> m_noms;  // forme de recherche de chaque personne
     std::vector<int> m_trouves;       // personnes de la liste, dans l'ordre
     wxTextCtrl* m_champ;
     wxListBox* m_liste;
+    wxStaticText* m_compte;
 };

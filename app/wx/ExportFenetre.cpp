@@ -118,6 +118,9 @@ wxString OrvanelMainFrame::ChoisirFichierExport(const wxString& titre, const wxS
 bool OrvanelMainFrame::ChoisirReglagesFilm(COptionsFilm& options)
 {
     DialogueExportFilm dialogue(this, options);
+    dialogue.DefinirCompteur([this](std::optional<Instant> du, std::optional<Instant> au) {
+        return static_cast<int>(EvenementsDuFilm(*this, du, au).size());
+    });
     if (dialogue.ShowModal() != wxID_OK) return false;
     dialogue.Lire(options);
     return true;

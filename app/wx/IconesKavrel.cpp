@@ -7,6 +7,10 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace {
 
 wxIcon IconeDe(const CIconePng& png)
@@ -47,4 +51,19 @@ wxIcon IconeKavrel(int taille)
         }
     }
     return meilleure;
+}
+
+void PoserIconeParDefaut()
+{
+#ifdef __WXGTK__
+    const wxIconBundle& icones = IconesKavrel();
+    GList* liste = nullptr;
+    for (size_t k = 0; k < icones.GetIconCount(); ++k) {
+        const wxIcon icone = icones.GetIconByIndex(k);
+        if (icone.IsOk()) liste = g_list_append(liste, icone.GetPixbuf());
+    }
+    // GTK garde sa propre référence sur chaque image.
+    gtk_window_set_default_icon_list(liste);
+    g_list_free(liste);
+#endif
 }

@@ -19,3 +19,7 @@ const wxIconBundle& IconesKavrel();
 
 // L'icône la plus proche de la taille donnée (en pixels).
 wxIcon IconeKavrel(int taille);
+
+// Donne l'icône de Kavrel à toutes les fenêtres qui n'en ont pas, y compris
+// les dialogues que GTK construit lui-même (fichiers, « À propos »).
+void PoserIconeParDefaut();

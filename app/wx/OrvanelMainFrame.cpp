@@ -72,14 +72,19 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     // La carte se dessine entièrement à chaque fois, hors écran.
     m_panelCarte->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
+    // Sous le catalogue français, les dates s'écrivent en toutes lettres.
+    m_datesEnFrancais = CatalogueFrancais();
+
     // Les champs étroits s'élargissent si la police du système ne laisse pas
     // lire une date estimée, un compteur à six chiffres ou leur texte de départ.
     ElargirPourTexte(m_textDate, wxT("00/00/0000(EST)"));
+    if (m_datesEnFrancais) ElargirPourTexte(m_textDate, wxString::FromUTF8("entre septembre 1850 et décembre 1851"));
     ElargirPourTexte(m_textNumEvent, wxT("000000"));
     ElargirPourTexte(m_textNumEvent, m_textNumEvent->GetValue());
     ElargirPourTexte(m_textNbIndividus, wxT("000000"));
     ElargirPourTexte(m_textNbIndividus, m_textNbIndividus->GetValue());
     SetIcons(IconesKavrel());
+    PoserIconeParDefaut();
     PreparerControles();
     PreparerVue();
 #ifdef __WXGTK__
@@ -156,15 +161,18 @@ bool OrvanelMainFrame::Legende() const
     return m_menubar->IsChecked(m_idLegende);
 }
 
+wxString FiltreGedcom()
+{
+    // Les fichiers .ged en minuscules comme en majuscules (exports de
+    // logiciels sous Windows), et un second filtre pour tout voir.
+    return Tr("Fichiers GEDCOM (*.ged, *.GED)") + wxT("|*.ged;*.GED|") + Tr("Tous les fichiers") + wxT("|*");
+}
+
 wxString OrvanelMainFrame::ChoisirFichier()
 {
     const wxString dossier = Configuration().Read(CLE_DERNIER_DOSSIER, wxEmptyString);
-    // Les fichiers .ged en minuscules comme en majuscules (exports de
-    // logiciels sous Windows), et un second filtre pour tout voir.
-    const wxString filtre = Tr("Fichiers GEDCOM (*.ged, *.GED)") + wxT("|*.ged;*.GED|") + Tr("Tous les fichiers") +
-                            wxT("|*");
     wxFileDialog dialogue(this, Tr("Choose ged file"), wxDirExists(dossier) ? dossier : wxString(), wxEmptyString,
-                          filtre, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                          FiltreGedcom(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialogue.ShowModal() != wxID_OK) return wxEmptyString;
     return dialogue.GetPath();
 }

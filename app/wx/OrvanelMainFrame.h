@@ -36,6 +36,9 @@ class wxDC;
 
 // Longueur en pixels d'une réglette de nbCrans valeurs.
 int LongueurReglette(int nbCrans);
+// Le filtre du dialogue d'ouverture : les fichiers GEDCOM (.ged et .GED),
+// puis tous les fichiers.
+wxString FiltreGedcom();
 // Le chemin d'un fichier récent tel que le menu et l'accueil le montrent.
 wxString CheminRecentAffiche(const wxString& chemin);
 

@@ -1,33 +1,12 @@
 // Choix de la langue de la fenêtre et chargement de son catalogue.
 #include "app/wx/Traduction.h"
 
-#include <cstdlib>
+#include "app/logic/LangueDemandee.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
-
-namespace {
-
-// La langue demandée par l'environnement, dans l'ordre que suit gettext :
-// LANGUAGE (liste séparée par « : »), LC_ALL, LC_MESSAGES, LANG. « C » et
-// « POSIX » veulent dire : les textes sources.
-wxString LangueDemandee()
-{
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* valeur = std::getenv(variable);
-        if (valeur == nullptr || *valeur == '\0') continue;
-        wxString langue = wxString::FromUTF8(valeur).BeforeFirst(':');
-        // « fr_FR.UTF-8@euro » → « fr_FR »
-        langue = langue.BeforeFirst('.').BeforeFirst('@');
-        if (langue == "C" || langue == "POSIX") return wxString();
-        return langue;
-    }
-    return wxString();
-}
-
-}  // namespace
 
 wxString Tr(const char* texteUtf8)
 {
@@ -38,13 +17,21 @@ void InstallerTraductions(const std::vector<wxString>& dossiers)
 {
     for (const wxString& dossier : dossiers) wxFileTranslationsLoader::AddCatalogLookupPathPrefix(dossier);
     auto* traductions = new wxTranslations();
-    const wxString langue = LangueDemandee();
+    // La langue demandée par l'environnement (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    const wxString langue = wxString::FromUTF8(LangueDemandee());
     // Sans langue (C, POSIX ou rien), aucune traduction : les textes sources.
     traductions->SetLanguage(langue.empty() ? wxString("en") : langue);
     wxTranslations::Set(traductions);
     if (langue.empty()) return;
     traductions->AddStdCatalog();
     traductions->AddCatalog("kavrel", wxLANGUAGE_ENGLISH_US);
+}
+
+bool CatalogueFrancais()
+{
+    wxTranslations* traductions = wxTranslations::Get();
+    return traductions != nullptr && traductions->IsLoaded("kavrel") &&
+           traductions->GetBestTranslation("kavrel", wxLANGUAGE_ENGLISH_US).StartsWith("fr");
 }
 
 bool AdopterLocaleEnvironnement()

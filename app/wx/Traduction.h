@@ -17,6 +17,10 @@ wxString Tr(const char* texteUtf8);
 // <langue>/LC_MESSAGES/kavrel.mo, dans l'ordre.
 void InstallerTraductions(const std::vector<wxString>& dossiers);
 
+// Vrai quand le catalogue français de Kavrel est chargé : les dates
+// s'écrivent alors en français, avec la précision que le fichier donnait.
+bool CatalogueFrancais();
+
 // Règle la locale du programme sur celle de l'environnement (LC_ALL, LANG…) :
 // les dialogues de GTK, ses boutons d'origine et les messages de la glibc
 // parlent alors la langue de l'utilisateur. Sans effet quand la locale

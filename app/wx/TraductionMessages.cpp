@@ -44,6 +44,12 @@ constexpr CFormatLigne FORMATS[] = {
 // Espace fine insécable entre les milliers, comme l'imprimerie française.
 const std::string SEPARATEUR_MILLIERS = "\xE2\x80\xAF";
 
+bool CatalogueCharge()
+{
+    const wxTranslations* traductions = wxTranslations::Get();
+    return traductions != nullptr && traductions->IsLoaded(wxT("kavrel"));
+}
+
 wxString TraduireLigne(const wxString& ligne)
 {
     const std::string utf8(ligne.utf8_str());
@@ -53,8 +59,7 @@ wxString TraduireLigne(const wxString& ligne)
         const wxString source = wxString::FromUTF8(f.source);
         const long long n = (*nombres)[static_cast<std::size_t>(f.indiceAccord)];
         // Sans catalogue, le texte du noyau, chiffres compris.
-        const wxTranslations* traductions = wxTranslations::Get();
-        if (traductions == nullptr || !traductions->IsLoaded(wxT("kavrel"))) return ligne;
+        if (!CatalogueCharge()) return ligne;
         const wxString traduit = wxGetTranslation(source, source, static_cast<unsigned>(n < 0 ? -n : n));
         // Chaque %i du texte traduit reçoit, dans l'ordre, son nombre groupé.
         std::string resultat;
@@ -89,4 +94,9 @@ wxString TraduireMessage(const wxString& texte)
 wxString TraduireTitre(const wxString& titre)
 {
     return wxMenuItem::GetLabelText(wxGetTranslation(titre));
+}
+
+wxString NombreAffiche(long long n)
+{
+    return CatalogueCharge() ? wxString::FromUTF8(GrouperMilliers(n, SEPARATEUR_MILLIERS)) : wxString::Format("%lld", n);
 }

@@ -12,3 +12,7 @@ wxString TraduireMessage(const wxString& texte);
 
 // Le titre d'une boîte traduit par le catalogue, sans lettre d'accès (« & »).
 wxString TraduireTitre(const wxString& titre);
+
+// Un compte tel que la fenêtre l'écrit : chiffres groupés par milliers sous
+// le catalogue français (« 60 000 »), d'un bloc sans catalogue.
+wxString NombreAffiche(long long n);

@@ -38,6 +38,25 @@ TEST(SortieLieux, UneLigneParLieu)
     EXPECT_EQ(TexteLieux(nullptr, 3), "");
 }
 
+// Les codes corses s'écrivent 2A et 2B, le code postal disant le département.
+TEST(SortieLieux, CodesCorses)
+{
+    CCommune ajaccio;
+    ajaccio.m_Nom = "Ajaccio";
+    ajaccio.m_CodeInsee = 20004;
+    ajaccio.m_CodePostal = 20000;
+    CCommune bastia;
+    bastia.m_Nom = "Bastia";
+    bastia.m_CodeInsee = 20033;
+    bastia.m_CodePostal = 20200;
+    auto lieux = CreerLieux({{"Ajaccio"}, {"Bastia"}});
+    lieux[0].m_Commune = &ajaccio;
+    lieux[0].m_Methode = LIEU_PAR_NOM;
+    lieux[1].m_Commune = &bastia;
+    lieux[1].m_Methode = LIEU_PAR_NOM;
+    EXPECT_EQ(TexteLieux(lieux.get(), 2), "Ajaccio\t2A004\tAjaccio\tnom\nBastia\t2B033\tBastia\tnom\n");
+}
+
 TEST(SortieLieux, Libelles)
 {
     EXPECT_STREQ(LibelleMethode(LIEU_PAR_CODE), "code");

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         // le milieu, incohérent. Le lieu de naissance n'a pas de commune : pas de « à ».
         // Les prénoms lus gardent l'espace qui précède la barre oblique du nom.
         CasPasse{"naissance_incoherente.ged", "I1 02/07/1846(EST) 02/07/1911(EST)\nF1 01/01/1850\nF2 01/01/1860\n",
-                 Resume(0, 1, 1, 1, 0, 1), 3, "NAISSANCE de Jean  MARTIN le 02/07/1846(EST)\n"},
+                 Resume(0, 1, 1, 1, 0, 1), 3, "NAISSANCE de Jean MARTIN le 02/07/1846(EST)\n"},
         // Union « après 1900 » et enfant né en 1850 : milieu du 1er juin 1849 et du 1er janvier 1900.
         CasPasse{"union_sans_conjoints_incoherente.ged", "I1 01/06/1850 01/06/1915(EST)\nF1 16/09/1874(EST)\n",
                  Resume(1, 0, 1, 1, 0, 1), 3, "UNION de Inconnu et Inconnue le 16/09/1874(EST)\n"},
@@ -169,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasPasse{"posthume_10_mois.ged",
                  "I1 16/06/1825(EST) 01/09/1849\nI2 16/06/1825(EST) 16/06/1890(EST)\n"
                  "I3 16/06/1850(EST) 16/06/1915(EST)\nF1 16/06/1849(EST)\n",
-                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves  MORVAN le 16/06/1850(EST)\n"},
+                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves MORVAN le 16/06/1850(EST)\n"},
         // Une mère ne met pas d'enfant au monde après sa mort : milieu du 1er mars 1850
         // et du 1er septembre 1849.
         CasPasse{"mere_morte_avant.ged",
                  "I1 30/11/1824(EST) 30/11/1889(EST)\nI2 30/11/1824(EST) 01/09/1849\n"
                  "I3 30/11/1849(EST) 30/11/1914(EST)\nF1 30/11/1848(EST)\n",
-                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves  MORVAN le 30/11/1849(EST)\n"},
+                 Resume(1, 3, 2, 1, 0, 3), 3, "NAISSANCE de Yves MORVAN le 30/11/1849(EST)\n"},
         CasPasse{"vide.ged", "", Resume(0, 0, 0, 0, 0, 0), 1, ""}),
     [](const testing::TestParamInfo<CasPasse>& info) {
         std::string nom = info.param.fixture;
@@ -318,9 +318,9 @@ TEST(EstimationDates, BoucleDeDeuxPersonnesDansUnFichier)
     const std::string resume = TexteEstimationDates(r);
     EXPECT_NE(resume.find("\n2 individus dans une boucle de parent\xE9"), std::string::npos) << resume;
     const std::string rapport = LireFichier(dossier.Chemin(NOM_RAPPORT));
-    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Jean  BOUCLE, naissance le 01/01/1800 :"), std::string::npos)
+    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Jean BOUCLE, naissance le 01/01/1800 :"), std::string::npos)
         << rapport;
-    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Pierre  BOUCLE, naissance le 01/01/1819 :"), std::string::npos)
+    EXPECT_NE(rapport.find("BOUCLE DE PARENTE de Pierre BOUCLE, naissance le 01/01/1819 :"), std::string::npos)
         << rapport;
     EXPECT_EQ(rapport.find("Paul"), std::string::npos) << rapport;
     // Le fils, hors de la boucle : né au moins 19 ans après son père (1819), exact.

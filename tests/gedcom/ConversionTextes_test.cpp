@@ -130,9 +130,11 @@ TEST(RemplacerCommandes, ToutesLesCommandes)
 {
     std::string texte;
     for (int c = 0; c < 0x20; ++c) texte += static_cast<char>(c);
-    texte += "\x7F\x80\xFF";
+    // DEL et les octets sans caractère de Windows-1252, que l'UTF-8 rendrait en
+    // commandes C1 (DCS, OSC…), deviennent aussi des espaces ; € et ÿ restent.
+    texte += "\x7F\x80\x81\x8D\x8F\x90\x9D\x9C\xFF";
     RemplacerCommandes(texte);
-    EXPECT_EQ(texte, std::string(9, ' ') + "\t" + std::string(22, ' ') + "\x7F\x80\xFF");
+    EXPECT_EQ(texte, std::string(9, ' ') + "\t" + std::string(22, ' ') + " \x80     \x9C\xFF");
 }
 
 }  // namespace

@@ -193,3 +193,33 @@ TEST(LignesEnOrdre, GardeLaPlusLongueSuite)
 }
 
 }  // namespace
+
+// Un point de contour mal écrit (lettres, exposant démesuré, « nan ») est
+// écarté et signalé, jamais pris pour le point (0°, 0°) du golfe de Guinée.
+TEST(ContourCorrompu, PointsMalEcritsEcartesEtSignales)
+{
+    namespace fs = std::filesystem;
+    DossierTemporaire dossier;
+    dossier.Ecrire("kml/01.kml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Document>\n"
+                                 "<name><![CDATA[Ain (01)]]></name>\n<coordinates>\n"
+                                 "4.78021,46.17668,0 abc,def,0 1e999,nan,0 5.22580,46.20574,0 0,-89.99,0 \n"
+                                 "</coordinates>\n</Document>\n");
+    auto gazetteer = std::make_unique<CGazetteer>();
+    CContour& ain = gazetteer->m_contours[1];
+    ASSERT_TRUE(ain.Lire(1, dossier.Chemin()));
+    // Les deux bons points ; le point près du pôle Sud sort de l'étendue de la carte.
+    ASSERT_EQ(ain.m_NbPoints, 2);
+    for (int p = 0; p < ain.m_NbPoints; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_GT(ain.m_Points[p].x, 700);  // l'Ain, à l'est : loin de tout point au large de l'Afrique
+        EXPECT_LT(ain.m_Points[p].x, 1000);
+        EXPECT_GT(ain.m_Points[p].y, 400);
+        EXPECT_LT(ain.m_Points[p].y, 700);
+    }
+    EXPECT_EQ(ain.m_Rejets.m_Nombre, 3);
+    EXPECT_EQ(ain.m_Rejets.m_PremiereLigne, 2);
+    const std::vector<std::string> avertissements = gazetteer->Avertissements();
+    ASSERT_EQ(avertissements.size(), 1u);
+    EXPECT_EQ(avertissements[0], "Fichier " + (fs::path(dossier.Chemin()) / "kml" / "01.kml").string() +
+                                     " : 3 points de contour mal \xE9" "crits \xE9" "cart\xE9" "s, le premier est le point 2.");
+}

@@ -137,11 +137,14 @@ TEST(CVillesAlpha, ColonnesRangsEtLigneVideSautee)
     struct Ligne {
         const char* nom;
         int code;
+        bool ancien = false;
     };
     // « BOURG;1053 » n'a que deux colonnes : écartée (ligne 5). La ligne vide
-    // est sautée et la ligne qui la suit est lue.
+    // est sautée et la ligne qui la suit est lue. Le genre « ancien » de la
+    // quatrième colonne marque un nom que la commune ne porte plus ; un autre
+    // genre (« x ») ne le fait pas.
     const Ligne attendues[] = {
-        {"AAST", 64001},           {"ABANCOURT", 60001},    {"ABANCOURT", 59001},
+        {"AAST", 64001},           {"ABANCOURT", 60001},    {"ABANCOURT", 59001, true},
         {"BOURGENBRESSE", 1053},   {"SAINTETIENNE", 42218}, {"ZZZ", 99999},
     };
     auto alpha = std::make_unique<CVillesAlpha>();
@@ -152,6 +155,7 @@ TEST(CVillesAlpha, ColonnesRangsEtLigneVideSautee)
         EXPECT_EQ(alpha->m_Communes[i].m_Nom, attendues[i].nom);
         EXPECT_EQ(alpha->m_Communes[i].m_CodeInsee, attendues[i].code);
         EXPECT_EQ(alpha->m_Communes[i].m_Rang, i);
+        EXPECT_EQ(alpha->m_Communes[i].m_AncienNom, attendues[i].ancien);
     }
     EXPECT_EQ(alpha->m_Rejets.m_Nombre, 1);
     EXPECT_EQ(alpha->m_Rejets.m_PremiereLigne, 5);

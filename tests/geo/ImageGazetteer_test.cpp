@@ -4,6 +4,9 @@
 // relu (et l'image refaite quand le répertoire est complet).
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +45,7 @@ std::string Empreinte(const CGazetteer& g)
     s << "alpha " << g.m_villesAlpha.m_NbCommunes << '\n';
     for (int i = 0; i < g.m_villesAlpha.m_NbCommunes; ++i) {
         const CCommune& c = g.m_villesAlpha.m_Communes[i];
-        s << c.m_Nom << ';' << c.m_CodeInsee << ';' << c.m_Rang << '\n';
+        s << c.m_Nom << ';' << c.m_CodeInsee << ';' << c.m_Rang << ';' << c.m_AncienNom << '\n';
     }
     s << "departements " << g.m_departements.m_NbEntrees << '\n';
     const int longueur = std::max(g.m_departements.m_NbEntrees, NB_ENTREES_DEPARTEMENTS_MIN);
@@ -52,6 +55,10 @@ std::string Empreinte(const CGazetteer& g)
     }
     s << "codes postaux " << g.m_codesPostaux.NbCouples() << '\n';
     for (const CCodesPostaux::CCouple& c : g.m_codesPostaux.Couples()) s << c.codePostal << ':' << c.codeInsee << ' ';
+    s << '\n';
+    s << "anciens codes " << g.m_anciensCodes.NbCodes() << '\n';
+    for (const CAnciensCodes::CCorrespondance& c : g.m_anciensCodes.Correspondances())
+        s << c.codeAncien << ':' << c.codeInsee << ' ';
     s << '\n';
     for (int n = 0; n < NB_CONTOURS; ++n) {
         const CContour& c = g.m_contours[n];
@@ -101,6 +108,7 @@ TEST_F(ImageGazetteer, ReprendExactementLesTablesDuTexte)
     const std::string attendu = Empreinte(*texte);
     ASSERT_GT(texte->m_villes.m_NbCommunes, 30000);
     ASSERT_GT(texte->m_codesPostaux.NbCouples(), 30000);
+    ASSERT_GT(texte->m_anciensCodes.NbCodes(), 1000);
 
     bool depuisImage = true;
     EXPECT_EQ(Charger(depuisImage), attendu);
@@ -158,6 +166,39 @@ void Vieillir(const std::string& chemin)
     fs::last_write_time(chemin, fs::last_write_time(chemin) - std::chrono::hours(24));
 }
 
+// Remplace l'image par celle de tables lues du texte puis abîmées, écrite et
+// signée comme une vraie : seule la vérification des tables peut la refuser.
+void ReecrireImage(const std::string& donnees, const std::string& image, const std::function<void(CGazetteer&)>& abimer)
+{
+    auto g = std::make_unique<CGazetteer>();
+    ASSERT_TRUE(g->Charger(donnees).empty());
+    abimer(*g);
+    const std::string absolu = fs::absolute(donnees).lexically_normal().string();
+    ASSERT_TRUE(EcrireImageGazetteer(*g, absolu, EmpreinteSources(absolu, FichiersRepertoire()), image));
+}
+
+// Change les octets de l'image puis recalcule sa somme de contrôle.
+void ChangerOctets(const std::string& image, const std::function<void(std::string&)>& changer)
+{
+    std::string octets;
+    {
+        std::ifstream f(image, std::ios::binary);
+        std::ostringstream o;
+        o << f.rdbuf();
+        octets = o.str();
+    }
+    changer(octets);
+    SignerImage(octets);
+    std::ofstream(image, std::ios::binary | std::ios::trunc) << octets;
+}
+
+std::string Entiers(std::initializer_list<std::int32_t> valeurs)
+{
+    std::string octets;
+    for (const std::int32_t v : valeurs) octets.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return octets;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, ImageGazetteerChangement,
     ::testing::Values(
@@ -185,6 +226,60 @@ INSTANTIATE_TEST_SUITE_P(
         CasChangement{"image_tronquee",
                       [](const std::string&, const std::string& i) { Tronquer(i, fs::file_size(i) / 2); }},
         CasChangement{"image_vide", [](const std::string&, const std::string& i) { Tronquer(i, 0); }},
+        // Images bien signées dont les tables sont fausses : chacune est
+        // refusée et le texte relu.
+        CasChangement{"codes_hors_ordre",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) {
+                              std::swap(g.m_villes.m_Communes[100].m_CodeInsee, g.m_villes.m_Communes[101].m_CodeInsee);
+                          });
+                      }},
+        CasChangement{"noms_hors_ordre",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) {
+                              std::swap(g.m_villesAlpha.m_Communes[10].m_Nom, g.m_villesAlpha.m_Communes[20000].m_Nom);
+                          });
+                      }},
+        CasChangement{"coordonnee_non_finie",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_villes.m_Communes[5].m_X = std::nan(""); });
+                      }},
+        CasChangement{"coordonnee_demesuree",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_villes.m_Communes[5].m_Y = 1e12; });
+                      }},
+        CasChangement{"point_de_contour_extreme",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_contours[29].m_Points[0].x = INT_MAX; });
+                      }},
+        CasChangement{"nom_avec_octet_nul",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_villes.m_Communes[3].m_Nom.insert(1, 1, '\0'); });
+                      }},
+        CasChangement{"code_negatif",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_villes.m_Communes[0].m_CodeInsee = -5; });
+                      }},
+        CasChangement{"code_postal_nul",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) {
+                              std::vector<CCodesPostaux::CCouple> couples(g.m_codesPostaux.Couples().begin(),
+                                                                          g.m_codesPostaux.Couples().end());
+                              couples.push_back({0, 0});
+                              g.m_codesPostaux.Remplir(std::move(couples));
+                          });
+                      }},
+        // Plus de départements annoncés que le tableau n'en porte.
+        CasChangement{"departements_au_dela_du_tableau",
+                      [](const std::string& d, const std::string& i) {
+                          ReecrireImage(d, i, [](CGazetteer& g) { g.m_departements.m_NbEntrees = 77; });
+                          ChangerOctets(i, [](std::string& o) {
+                              const std::size_t p = o.find(Entiers({77, NB_ENTREES_DEPARTEMENTS_MIN}));
+                              ASSERT_NE(p, std::string::npos);
+                              const std::string annonce = Entiers({5000});
+                              o.replace(p, annonce.size(), annonce);
+                          });
+                      }},
         CasChangement{"image_abimee",
                       [](const std::string&, const std::string& i) {
                           std::fstream f(i, std::ios::binary | std::ios::in | std::ios::out);

@@ -97,8 +97,9 @@ const FichierAttendu FICHIERS[] = {
         {{"", "VIENNE", "", "", "", "", "AUTRICHE"}, 38544, -1},
     }},
     {"calendrier-republicain", {
-        {{"Rome", "Roman Republic"}, 0, 0},
-        {{"Nola", "Roman Empire"}, 0, 0},
+        // Un empire ou une république d'autrefois est un pays étranger.
+        {{"Rome", "Roman Republic"}, 0, -1},
+        {{"Nola", "Roman Empire"}, 0, -1},
         {{"Westmoreland County", "Virginia"}, 0, -1},
         {{"Troyes", "France"}, 10387, 10387},
         {{"Cordoba", "Spain"}, 0, -1},

@@ -4,6 +4,7 @@
 // postaux, pays étrangers et outre-mer, anciens départements, régions).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
 #include "geo/ResolutionLieux.h"
+#include "support/AppelDansUnFils.h"
 #include "support/DossierTemporaire.h"
 #include "support/GazetteerDeTest.h"
 
@@ -94,7 +96,9 @@ const CasTolerant CAS_REELS[] = {
     // Une région ou une province seule n'est pas une commune.
     {"ProvinceSeule", 0, -1, {"Roussillon"}, INCONNU, LIEU_INCONNU},
     {"RegionEtPays", 0, -1, {"Bretagne", "France"}, INCONNU, LIEU_INCONNU},
-    {"RegionQuiResserre", 0, -1, {"Saint-Denis", "Languedoc"}, 11339, LIEU_PAR_NOM_DEPARTEMENT},
+    {"RegionQuiResserre", 0, -1, {"Faverolles", "Normandie"}, 61158, LIEU_PAR_NOM_DEPARTEMENT},
+    // Deux Saint-Denis d'aujourd'hui en Languedoc (Aude et Gard) : la région ne choisit pas.
+    {"RegionAvecDeuxHomonymes", 0, -1, {"Saint-Denis", "Languedoc"}, INCONNU, LIEU_INCONNU},
     {"ProvinceAncienne", 0, -1, {"Valence", "Angoumois"}, 16392, LIEU_PAR_NOM_DEPARTEMENT},
     // Disposition non reconnue : un nom seul que plusieurs communes actuelles
     // portent reste indéterminé ; un nom unique est situé.
@@ -105,6 +109,11 @@ const CasTolerant CAS_REELS[] = {
     // Disposition reconnue, rien ne contredit : le premier homonyme reste.
     {"RienNeContreditLePremierHomonyme", 0, -1, {"Saint-Denis", "France"}, 93066, LIEU_PAR_NOM},
     {"CodeSansNomConnu", 0, 1, {"Fontenaibleau", "77186"}, 77186, LIEU_PAR_CODE},
+    // Un code postal seul d'une ville à arrondissements : son arrondissement
+    // quand il n'en dessert qu'un, sinon la ville.
+    {"CodePostalSeulDeParis", -1, -1, {"75001"}, 75101, LIEU_PAR_CODE_POSTAL},
+    {"CodePostalSeulDeMarseille", -1, -1, {"13001"}, 13201, LIEU_PAR_CODE_POSTAL},
+    {"CodePostalSeulDeLyonAvecLaCommune", 0, -1, {"69001", "France"}, 69381, LIEU_PAR_CODE_POSTAL},
 };
 
 class ResolutionToleranteReelle : public testing::TestWithParam<CasTolerant> {
@@ -144,6 +153,32 @@ TEST_P(ResolutionToleranteReelle, CommuneEtMethode)
 INSTANTIATE_TEST_SUITE_P(Lieux, ResolutionToleranteReelle, testing::ValuesIn(CAS_REELS),
                          [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
 
+// Un lieu démesuré (cent mille caractères de mots sans virgule, puis la
+// commune) est résolu en un temps et une mémoire proportionnels à sa longueur :
+// dans un fils, avec un délai large, et sa commune est trouvée.
+TEST_F(ResolutionToleranteReelle, UnLieuDeCentMilleCaracteresEstResoluSansTarder)
+{
+    std::vector<std::string> manquants;
+    const CGazetteer& gazetteer = RepertoireReel(&manquants);
+    ASSERT_TRUE(manquants.empty()) << manquants.front();
+    g_ColCommune = 0;
+    g_ColInsee = -1;
+    std::string texte;
+    while (texte.size() < 100000) texte += "St Pol (29) pr\xE8s 29250 ";
+    texte += "Quimper";
+    auto lieux = CreerLieux({{texte, "Finist\xE8re"}});
+    std::string code;
+    ASSERT_TRUE(AppelerDansUnFils(
+        [&] {
+            ResoudreLieux(lieux.get(), 1, gazetteer, m_Dossier.Fichier("LieuxIndetermines.txt"),
+                          m_Dossier.Fichier("LieuxEtrangers.txt"));
+            return lieux[0].m_Commune == nullptr ? std::string("aucune") : std::to_string(lieux[0].m_Commune->m_CodeInsee);
+        },
+        std::chrono::seconds(60), code))
+        << "la résolution d'un long lieu n'a pas fini dans le délai";
+    EXPECT_EQ(code, "29232");
+}
+
 // Les communes disparues depuis 1943, par leur nom ou leur ancien code : à leur
 // propre point quand le répertoire en a un, sinon à la commune qui les a reprises.
 const CasTolerant CAS_ANCIENS[] = {
@@ -168,6 +203,61 @@ const CasTolerant CAS_ANCIENS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AnciensNoms, ResolutionToleranteReelle, testing::ValuesIn(CAS_ANCIENS),
+                         [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+// Les communes écrites dans une autre langue, et les régions, provinces et
+// départements nommés en anglais, allemand, breton…
+const CasTolerant CAS_AUTRES_LANGUES[] = {
+    {"Allemand", -1, -1, {"Diedenhofen"}, 57672, LIEU_PAR_NOM},
+    {"Catalan", -1, -1, {"Perpiny\xE0"}, 66136, LIEU_PAR_NOM},
+    {"Corse", -1, -1, {"Aiacciu"}, 20004, LIEU_PAR_NOM},
+    {"Italien", 0, -1, {"Marsiglia", "Francia"}, 13055, LIEU_PAR_NOM},
+    {"NeerlandaisEtDepartement", -1, -1, {"Rijsel, Nord"}, 59350, LIEU_PAR_NOM_DEPARTEMENT},
+    {"BretonEtDepartementBreton", 0, -1, {"Kemperle", "Penn-ar-Bed"}, 29233, LIEU_PAR_NOM},
+    // Plouhinec est dans le Finistère et le Morbihan.
+    {"DepartementEnBreton", 0, -1, {"Plouhinec", "Penn-ar-Bed"}, 29197, LIEU_PAR_NOM_DEPARTEMENT},
+    {"RegionEnAllemand", 0, -1, {"Cernay", "Elsass"}, 68063, LIEU_PAR_NOM},
+    {"RegionEnAnglais", 0, -1, {"Faverolles", "Normandy", "France"}, 61158, LIEU_PAR_NOM_DEPARTEMENT},
+    {"RegionEtPaysSansVirgule", -1, -1, {"Beaune Burgundy France"}, 21054, LIEU_PAR_NOM},
+    // Plusieurs Urville en Normandie (Calvados, Manche) : la région ne choisit pas.
+    {"RegionEnAnglaisDeuxHomonymes", 0, -1, {"Urville", "Normandy", "France"}, INCONNU, LIEU_INCONNU},
+};
+
+INSTANTIATE_TEST_SUITE_P(AutresLangues, ResolutionToleranteReelle, testing::ValuesIn(CAS_AUTRES_LANGUES),
+                         [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+// Un pays ou une région étrangère n'importe où dans le lieu, avec ou sans
+// virgule, le rend étranger, sauf si un département français ou la France y
+// sont aussi écrits ; un lieu « près de » une commune n'est pas cette commune.
+const CasTolerant CAS_INDICES[] = {
+    {"RegionEtrangere", 0, -1, {"M\xFCnster", "Westfalen"}, ETRANGER, LIEU_ETRANGER},
+    {"TerreSainte", 0, -1, {"Bethl\xE9em", "Terre Sainte"}, ETRANGER, LIEU_ETRANGER},
+    {"EmpireDAutrefois", 0, -1, {"Tr\xE8ves", "Saint Empire"}, ETRANGER, LIEU_ETRANGER},
+    {"PaysSansVirgule", -1, -1, {"Ostende Belgique"}, ETRANGER, LIEU_ETRANGER},
+    {"PaysApresPreposition", -1, -1, {"Jaffa en Palestine"}, ETRANGER, LIEU_ETRANGER},
+    {"FlandreSansDepartement", 0, -1, {"Steenvoorde", "Flanders"}, ETRANGER, LIEU_ETRANGER},
+    {"FlandreEtDepartement", 0, -1, {"Steenvoorde", "Flandre", "Nord"}, 59580, LIEU_PAR_NOM},
+    {"FlandreEtFrance", 0, -1, {"Hazebrouck", "Flanders", "France"}, 59295, LIEU_PAR_NOM},
+    {"PresDe", 0, -1, {"Arnouville", "Nr: Paris", "France"}, 95019, LIEU_PAR_NOM},
+    {"NearSansDisposition", -1, -1, {"Sarcelles", "near Paris"}, 95585, LIEU_PAR_NOM},
+    {"PresDeSeulement", 0, -1, {"Hameau disparu", "pr\xE8s de Quimper"}, 29232, LIEU_PAR_NOM},
+};
+
+INSTANTIATE_TEST_SUITE_P(Indices, ResolutionToleranteReelle, testing::ValuesIn(CAS_INDICES),
+                         [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
+
+// Un nom sans ses derniers mots : la seule commune de son département, ou de
+// France, à commencer ainsi.
+const CasTolerant CAS_RACCOURCIS[] = {
+    {"DansSonDepartement", 0, -1, {"Bourbon", "Allier"}, 3036, LIEU_PAR_NOM_DEPARTEMENT},
+    {"CourtDansSonDepartement", 0, -1, {"Vic", "Cantal"}, 15258, LIEU_PAR_NOM_DEPARTEMENT},
+    {"SeulEnFrance", 0, -1, {"Plougastel", "France"}, 29189, LIEU_PAR_NOM},
+    {"SeulEnFranceSansDisposition", -1, -1, {"Bourbonne"}, 52060, LIEU_PAR_NOM},
+    {"PlusieursEnFrance", 0, -1, {"Saint-Pol", "France"}, INCONNU, LIEU_INCONNU},
+    {"PlusieursDansLeDepartement", 0, -1, {"Pont", "Finist\xE8re"}, INCONNU, LIEU_INCONNU},
+};
+
+INSTANTIATE_TEST_SUITE_P(Raccourcis, ResolutionToleranteReelle, testing::ValuesIn(CAS_RACCOURCIS),
                          [](const testing::TestParamInfo<CasTolerant>& info) { return info.param.nom; });
 
 }  // namespace

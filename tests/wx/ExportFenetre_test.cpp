@@ -275,6 +275,66 @@ const CSceneImage SCENES_IMAGE[] = {
 INSTANTIATE_TEST_SUITE_P(Scenes, ExportImage, ::testing::ValuesIn(SCENES_IMAGE),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// L'image s'écrit dans le format que dit son extension : les premiers octets
+// du fichier sont ceux d'un JPEG ou d'un PNG ; sans extension connue, « .png ».
+TEST_F(ExportFenetre, LImageSuitLExtensionDeSonNom)
+{
+    Charger();
+    struct Cas {
+        const char* nom;
+        const char* ecrit;
+        std::string signature;
+    };
+    const Cas cas[] = {
+        {"carte3.jpg", "carte3.jpg", "\xFF\xD8\xFF"},
+        {"carte4.JPEG", "carte4.JPEG", "\xFF\xD8\xFF"},
+        {"carte5.png", "carte5.png", "\x89PNG"},
+        {"carte6", "carte6.png", "\x89PNG"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f->fichierExport = wxString::FromUTF8((sortie / c.nom).string());
+        Menu(*f, "File", "Exporter l'image\xE2\x80\xA6");
+        std::ifstream lu(sortie / c.ecrit, std::ios::binary);
+        std::string debut(c.signature.size(), '\0');
+        lu.read(debut.data(), static_cast<std::streamsize>(debut.size()));
+        EXPECT_EQ(debut, c.signature);
+    }
+    EXPECT_TRUE(retour.m_messages.empty());
+    // Aucun fichier provisoire ne reste à côté.
+    EXPECT_EQ(Contenu(sortie), (std::vector<std::string>{"carte3.jpg", "carte4.JPEG", "carte5.png", "carte6.png"}));
+}
+
+// Le dialogue d'export dit, avant de lancer, la durée, le nombre
+// d'événements et la taille du film ; au-delà de 30 minutes il demande.
+TEST_F(ExportFenetre, LeDialogueAnnonceDureeEvenementsEtTaille)
+{
+    Charger();
+    COptionsFilm options;
+    options.du = InstantDe(1800, 1, 1);
+    options.au = InstantDe(1900, 12, 31);
+    options.vitesse = 1;
+    DialogueExportFilm dialogue(f, options);
+    // Sans compteur, rien n'est annoncé.
+    EXPECT_TRUE(dialogue.TexteApercu().empty());
+    dialogue.DefinirCompteur([this](std::optional<Instant> du, std::optional<Instant> au) {
+        return static_cast<int>(EvenementsDuFilm(*f, du, au).size());
+    });
+    // famille_quimper.ged : sept événements de 1820 à 1890 dans la période, un par seconde.
+    const CEstimationFilm e = dialogue.Estimation();
+    EXPECT_EQ(e.nbEvenements, 7);
+    EXPECT_DOUBLE_EQ(e.secondes, 7);
+    EXPECT_FALSE(e.aConfirmer);
+    const std::string texte = dialogue.TexteApercu().ToStdString(wxConvUTF8);
+    EXPECT_EQ(texte.rfind("7 événements, 7 s de film, environ ", 0), 0u) << texte;
+
+    // 54 666 événements à la vitesse d'origine : près de quinze heures, à confirmer.
+    dialogue.DefinirCompteur([](std::optional<Instant>, std::optional<Instant>) { return 54666; });
+    EXPECT_TRUE(dialogue.Estimation().aConfirmer);
+    EXPECT_EQ(dialogue.TexteApercu().ToStdString(wxConvUTF8).rfind("54\u00A0666 événements, 15 h 11 min de film", 0), 0u)
+        << dialogue.TexteApercu().ToStdString(wxConvUTF8);
+}
+
 struct CCasJour {
     const char* texte;
     bool valide;

@@ -76,6 +76,8 @@ public:
     using OrvanelMainFrame::m_historique;
     using OrvanelMainFrame::m_idVitesses;
     using OrvanelMainFrame::m_idLecturePause;
+    using OrvanelMainFrame::m_liensAccueil;
+    using OrvanelMainFrame::m_menuRecents;
 
 protected:
     wxString ChoisirFichier() override { return fichierChoisi; }
@@ -584,6 +586,95 @@ void ToucheCarte(FenetreEssai& f, int code)
     f.m_panelCarte->ProcessWindowEvent(ev);
 }
 
+// Un fichier dont les lieux ne disent aucune commune : refusé après que les
+// tables ont été remplacées, il ramène la fenêtre à l'accueil.
+TEST_F(Fenetre, UnChargementRateRevientALAccueil)
+{
+    Charger();
+    ASSERT_TRUE(f->m_buttonPlay->IsEnabled());
+    fs::copy_file(fs::path(KAVREL_FIXTURES) / "cli" / "sans-lieux.ged", dossier / "sans-lieux.ged");
+    EXPECT_FALSE(f->OuvrirFichier(wxString((dossier / "sans-lieux.ged").string())));
+    EXPECT_EQ(Utf8(f->GetTitle()), "Kavrel");
+    for (wxTextCtrl* champ : {f->m_textNumEvent, f->m_textLieu, f->m_textDate, f->m_textEvenement})
+        EXPECT_EQ(Utf8(champ->GetValue()), "");
+    EXPECT_FALSE(f->m_buttonPlay->IsEnabled());
+    EXPECT_FALSE(f->m_sliderAnnee->IsEnabled());
+    // La carte ne dessine que les contours, et l'accueil propose le fichier récent.
+    EXPECT_EQ(Population(*f), "0");
+    ASSERT_EQ(f->m_liensAccueil.size(), 1u);
+    EXPECT_EQ(f->m_liensAccueil[0].second, fichier);
+    // Les touches de lecture ne font rien.
+    Touche(*f, WXK_RIGHT);
+    EXPECT_EQ(Utf8(f->m_textEvenement->GetValue()), "");
+}
+
+TEST_F(Fenetre, ChampsEnLectureSeuleEtFlechesDepuisUnBouton)
+{
+    Charger();
+    for (wxTextCtrl* champ : {f->m_textNumEvent, f->m_textNbIndividus, f->m_textLieu, f->m_textDate, f->m_textEvenement})
+        EXPECT_FALSE(champ->IsEditable());
+    // Après un clic sur « + », le bouton a le clavier : → avance encore d'un
+    // événement au lieu de passer au bouton suivant.
+    f->m_buttonPlus->SetFocus();
+    Bouton(f->m_buttonPlus);
+    Traiter();
+    ASSERT_EQ(wxWindow::FindFocus(), f->m_buttonPlus);
+    ASSERT_EQ(f->m_evenementCourant, 2);
+    Touche(*f, WXK_RIGHT, f->m_buttonPlus);
+    EXPECT_EQ(f->m_evenementCourant, 3);
+    Touche(*f, WXK_LEFT, f->m_buttonPlus);
+    EXPECT_EQ(f->m_evenementCourant, 2);
+    EXPECT_EQ(wxWindow::FindFocus(), f->m_buttonPlus);
+    // Un clic sur la carte lui donne le clavier.
+    wxMouseEvent clic(wxEVT_LEFT_DOWN);
+    clic.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(clic);
+    wxMouseEvent relache(wxEVT_LEFT_UP);
+    relache.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(relache);
+    Traiter();
+    EXPECT_EQ(wxWindow::FindFocus(), f->m_panelCarte);
+    // Espace sur la carte sans commune survolée : lecture, puis pause.
+    Touche(*f, WXK_SPACE, f->m_panelCarte);
+    EXPECT_TRUE(f->m_timer.IsRunning());
+    Touche(*f, WXK_SPACE, f->m_panelCarte);
+    EXPECT_FALSE(f->m_timer.IsRunning());
+}
+
+TEST(FiltreGedcom, DeuxFiltresSansEntreeVide)
+{
+    const wxArrayString morceaux = wxSplit(FiltreGedcom(), '|', '\0');
+    ASSERT_EQ(morceaux.size(), 4u);
+    for (const wxString& m : morceaux) EXPECT_FALSE(m.empty());
+    EXPECT_EQ(Utf8(morceaux[0]), "Fichiers GEDCOM (*.ged, *.GED)");
+    EXPECT_EQ(Utf8(morceaux[1]), "*.ged;*.GED");
+    EXPECT_EQ(Utf8(morceaux[2]), "Tous les fichiers");
+    EXPECT_EQ(Utf8(morceaux[3]), "*");
+}
+
+TEST_F(Fenetre, FichiersRecentsMontresPareilApresUnRedemarrage)
+{
+    // Liste vide : une seule ligne grisée.
+    ASSERT_EQ(f->m_menuRecents->GetMenuItemCount(), 1u);
+    const wxMenuItem* aucun = f->m_menuRecents->FindItemByPosition(0);
+    EXPECT_EQ(Utf8(aucun->GetItemLabelText()), "(aucun)");
+    EXPECT_FALSE(aucun->IsEnabled());
+
+    ASSERT_TRUE(f->OuvrirFichier(fichier));
+    ASSERT_EQ(f->m_menuRecents->GetMenuItemCount(), 1u);
+    const std::string libelle = Utf8(f->m_menuRecents->FindItemByPosition(0)->GetItemLabelText());
+    EXPECT_EQ(libelle, "1 " + Utf8(CheminRecentAffiche(fichier)));
+    // Le chemin entier (au plus raccourci), pas le seul nom du fichier.
+    EXPECT_NE(libelle.find("/"), std::string::npos);
+
+    RetourEnregistre retour2;
+    auto* g = new FenetreEssai(KAVREL_DONNEES, retour2, horloge);
+    ASSERT_EQ(g->m_menuRecents->GetMenuItemCount(), 1u);
+    EXPECT_EQ(Utf8(g->m_menuRecents->FindItemByPosition(0)->GetItemLabelText()), libelle);
+    g->Destroy();
+    Traiter();
+}
+
 TEST_F(Fenetre, LesTouchesAtteignentLeursCommandes)
 {
     Charger();
@@ -717,26 +808,36 @@ TEST_F(Fenetre, LeDialogueDeRechercheFiltreAChaqueLettre)
 {
     Charger();
     DialogueRecherche dialogue(f, *f);
+    // Centré sur la fenêtre dès la première fois.
+    const wxPoint centre = dialogue.GetScreenRect().GetPosition() + dialogue.GetSize() / 2;
+    const wxPoint centreFenetre = f->GetScreenRect().GetPosition() + f->GetSize() / 2;
+    EXPECT_LE(std::abs(centre.x - centreFenetre.x), 2);
+    EXPECT_LE(std::abs(centre.y - centreFenetre.y), 2);
     struct Cas {
         const char* requete;
-        std::vector<std::string> lignes;
+        std::vector<std::string> lignes;  // dans l'ordre de la liste
+        const char* compte;
     };
     const Cas cas[] = {
-        {"anne", {"Anne LE BIHAN (30/11/1850)"}},
-        {"le bihan", {"Jean LE BIHAN (12/03/1820)", "Yann LE BIHAN (02/04/1847)", "Anne LE BIHAN (30/11/1850)"}},
-        {"GUEGUEN", {"Hélène GUÉGUEN (03/07/1825)"}},
-        {"bihan yann", {"Yann LE BIHAN (02/04/1847)"}},
-        {"zzz", {}},
+        {"anne", {"Anne LE BIHAN (1850–1920)"}, "1 personne"},
+        // Classées par nom puis prénoms.
+        {"le bihan",
+         {"Anne LE BIHAN (1850–1920)", "Jean LE BIHAN (1820–1880)", "Yann LE BIHAN (1847–1910)"},
+         "3 personnes"},
+        {"GUEGUEN", {"Hélène GUÉGUEN (1825–1890)"}, "1 personne"},
+        {"bihan yann", {"Yann LE BIHAN (1847–1910)"}, "1 personne"},
+        // « an » commence le prénom d'Anne : elle d'abord, puis Jean et Yann qui le contiennent.
+        {"an", {"Anne LE BIHAN (1850–1920)", "Jean LE BIHAN (1820–1880)", "Yann LE BIHAN (1847–1910)"},
+         "3 personnes"},
+        {"zzz", {}, "Aucune personne ne correspond"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.requete);
         dialogue.Taper(wxString::FromUTF8(c.requete));
         std::vector<std::string> lignes;
         for (unsigned k = 0; k < dialogue.Liste()->GetCount(); ++k) lignes.push_back(Utf8(dialogue.Liste()->GetString(k)));
-        std::sort(lignes.begin(), lignes.end());
-        std::vector<std::string> attendues = c.lignes;
-        std::sort(attendues.begin(), attendues.end());
-        EXPECT_EQ(lignes, attendues);
+        EXPECT_EQ(lignes, c.lignes);
+        EXPECT_EQ(Utf8(dialogue.Compte()), c.compte);
         // La première ligne est choisie d'avance : Entrée suffit.
         if (!c.lignes.empty()) EXPECT_GE(dialogue.PersonneChoisie(), 0);
         else EXPECT_EQ(dialogue.PersonneChoisie(), -1);

@@ -338,8 +338,15 @@ def noms_alpha(communes, historiques, exonymes, lignes, code_cible, capacite):
     for r in historiques:
         candidats.append((NOM_HISTORIQUE, normaliser(cp1252(r["nom"])), code_cible(r["code"]), 0,
                           r["nom"]))
-    for _, nom, code, _, _ in exonymes:
-        candidats.append((EXONYME, normaliser(cp1252(nom)), code_numerique(code), 0, nom))
+    # Un exonyme qui serait aussi le nom d'une commune française la cacherait
+    # ou la rendrait ambiguë : la table ne doit pas en avoir.
+    formes_francaises = {c[1]: c for c in candidats}
+    for numero, nom, code, _, _ in exonymes:
+        forme = normaliser(cp1252(nom))
+        if forme in formes_francaises:
+            echec("exonymes.csv, ligne %d : %s est aussi le nom de %s (%05d)" % (
+                numero, nom, formes_francaises[forme][4], formes_francaises[forme][2]))
+        candidats.append((EXONYME, forme, code_numerique(code), 0, nom))
 
     # Un seul couple (nom, commune), sous son rang le plus fort.
     retenus = {}
