@@ -269,10 +269,11 @@ private:
         return p.x >= 0 && p.y >= 0 && p.x < surface.Largeur() && p.y < surface.Hauteur();
     }
 
-    void EcrireEtiquette(const CCommune& c, int x, int y, Couleur couleur, Instant date)
+    void EcrireEtiquette(const CCommune& c, int x, int y, Couleur couleur, Instant date, const CIndividu* personne)
     {
         if (options.lisible) {
-            lignesLisibles.push_back({static_cast<int>(&c - s.m_villes.m_Communes.get()), texte, couleur, date});
+            const int individu = personne != nullptr ? static_cast<int>(personne - s.m_individus.get()) : -1;
+            lignesLisibles.push_back({static_cast<int>(&c - s.m_villes.m_Communes.get()), texte, couleur, date, individu});
             return;
         }
         if (HorsSurfaceGauche(x, texte.size(), TAILLE_ETIQUETTE)) return;
@@ -307,7 +308,8 @@ private:
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
                     AjouterConjoint(texte, u.m_Femme, t, "INCONNUE");
-                    EcrireEtiquette(*c, x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE, e->m_Date.m_Date);
+                    EcrireEtiquette(*c, x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE, e->m_Date.m_Date,
+                                    u.m_Mari != nullptr ? u.m_Mari : u.m_Femme);
                 }
                 c->m_NbLignes += 1;
             }
@@ -328,7 +330,7 @@ private:
                     texte += ' ';
                     AjouterNomPropre(texte, enfant->m_Prenoms);
                     EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT,
-                                    enfant->m_Naissance != nullptr ? enfant->m_Naissance->m_Date.m_Date : 0);
+                                    enfant->m_Naissance != nullptr ? enfant->m_Naissance->m_Date.m_Date : 0, enfant);
                 }
                 c->m_NbLignes += 1;
             }
@@ -359,7 +361,7 @@ private:
                 texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
                 AjouterPrenomsNom(texte, p);
-                EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE, p.m_Naissance->m_Date.m_Date);
+                EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE, p.m_Naissance->m_Date.m_Date, &p);
             }
             c->m_NbLignes += 1;
         }
@@ -400,6 +402,7 @@ private:
         // Les étiquettes gardées, rangées par commune dans l'ordre du comptage.
         std::stable_sort(lignesLisibles.begin(), lignesLisibles.end(),
                          [](const CLigneLisible& a, const CLigneLisible& b) { return a.commune < b.commune; });
+        if (options.lignesRecueillies != nullptr) *options.lignesRecueillies = lignesLisibles;
         std::vector<CCommuneLisible> communes;
         // Les lignes gardées de chaque commune, au budget sauf pour la commune survolée.
         std::vector<CLigneLisible> gardees;
@@ -490,6 +493,61 @@ int TailleNomCommune(int poids)
 {
     const float taille = 8.0f * std::sqrt(static_cast<float>(poids) / 10.0f);
     return std::max(8, static_cast<int>(taille));
+}
+
+namespace {
+
+// Surface d'un pixel qui ne dessine rien : la liste d'une commune.
+class SurfacePoint : public SurfaceDessin {
+public:
+    void Effacer() override {}
+    void Polygone(const PointCarte*, int, double, int, int, Couleur) override {}
+    void Texte(const std::string&, int, int, Couleur, int) override {}
+    void Ligne(int, int, int, int, Couleur, int) override {}
+    void Repere(int, int) override {}
+    int Largeur() const override { return 1; }
+    int Hauteur() const override { return 1; }
+};
+
+}  // namespace
+
+std::vector<CLigneLisible> ListeDeLaCommune(CSessionKavrel& s, int commune)
+{
+    std::vector<CLigneLisible> liste;
+    if (commune < 0 || commune >= std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX)) return liste;
+    CCommune& c = s.m_villes.m_Communes[commune];
+    // La commune au pixel (0, 0) d'une surface d'un pixel : seules ses
+    // étiquettes sont gardées ; dépliée et survolée, elles y sont toutes.
+    const double zoom = s.m_zoom, dx = s.m_decalageX, dy = s.m_decalageY;
+    const bool replie = c.m_Replie, survol = c.m_Survol;
+    s.m_decalageX = c.m_X - 60;
+    s.m_decalageY = 2700 - c.m_Y;
+    c.m_Replie = false;
+    c.m_Survol = true;
+    // Les marques de l'événement affiché restent : DessinerCarte les efface
+    // des communes seulement.
+    std::vector<CLigneLisible> toutes;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.lisible = true;
+    options.lignesRecueillies = &toutes;
+    SurfacePoint surface;
+    DessinerCarte(s, surface, options);
+    s.m_zoom = zoom;
+    s.m_decalageX = dx;
+    s.m_decalageY = dy;
+    c.m_Replie = replie;
+    c.m_Survol = survol;
+    for (CLigneLisible& l : toutes)
+        if (l.commune == commune) liste.push_back(std::move(l));
+    return liste;
+}
+
+int IndiceCommuneSurvolee(const CSessionKavrel& s)
+{
+    const int n = std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (const int i : s.m_communesSurCarte)
+        if (i >= 0 && i < n && s.m_villes.m_Communes[i].m_Survol) return i;
+    return -1;
 }
 
 bool SurvolerCarte(CSessionKavrel& session, int x, int y)

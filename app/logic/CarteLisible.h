@@ -18,6 +18,7 @@ struct CLigneLisible {
     std::string texte;
     Couleur couleur;
     Instant date = 0;  // date de l'union ou de la naissance : les plus récentes sont gardées
+    int individu = -1;  // la personne de la ligne (le mari, à défaut la femme, d'une union)
 };
 
 // Nombre de lignes au plus sous le nom d'une commune de la carte lisible :

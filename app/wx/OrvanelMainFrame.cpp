@@ -578,12 +578,16 @@ void OrvanelMainFrame::OnPanelEnterWindow(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelKeyUp(wxKeyEvent& event)
 {
+    // Entrée sur la commune survolée : sa liste.
+    if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && IndiceCommuneSurvolee(*this) >= 0)
+        return MontrerListeCommune(IndiceCommuneSurvolee(*this));
     if (ToucheCarte(*this, event.GetKeyCode())) DessinerCarte();
     event.Skip();
 }
 
 void OrvanelMainFrame::OnPanelLeftDClick(wxMouseEvent& event)
 {
+    AnnulerClicCarte();
     if (ReplierCommuneSurvolee(*this)) DessinerCarte();
     event.Skip();
 }
@@ -606,6 +610,7 @@ void OrvanelMainFrame::OnPanelLeftUp(wxMouseEvent& event)
 {
     if (TerminerGlisser(*this, event.GetX(), event.GetY())) DessinerCarte();
     FinirGlissementParImage();
+    CliquerCarte(event.GetX(), event.GetY());
 }
 
 void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)

@@ -30,6 +30,7 @@ void OrvanelMainFrame::PreparerVue()
     m_panelCarte->Bind(wxEVT_SIZE, &OrvanelMainFrame::OnPanelSize, this);
     // Une pause du pointeur pendant un glisser : la carte est redessinée en entier.
     m_minuteurGlisser.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { FinirGlissementParImage(); });
+    PreparerListeCommune();
 
     // La fenêtre ne devient jamais si petite qu'un contrôle soit coupé.
     m_panelCarte->SetMinSize(wxSize(-1, HAUTEUR_MIN_CARTE));

@@ -13,6 +13,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/CarteLisible.h"
 #include "app/logic/Legende.h"
 #include "app/logic/PlacementEtiquettes.h"
 #include "app/logic/SurfaceSvg.h"
@@ -877,6 +878,47 @@ TEST_F(CarteLisibleTest, LEvenementAfficheAUnAnneauEtSonEtiquetteParDessus)
     const auto dernier = std::find(textes.rbegin(), textes.rend(), "Arradon[56](0-0-1)");
     EXPECT_NE(premier, dernier.base() - 1);
     EXPECT_EQ(surface.Appels(TypeAppel::Texte)[dernier.base() - 1 - textes.begin()].couleur, ROUGE);
+}
+
+// La liste d'une commune cliquée : toutes ses lignes, même repliée, chacune
+// avec sa personne ; la vue et l'état de la commune ne changent pas.
+TEST_F(CarteLisibleTest, LaListeDUneCommuneDonneToutesSesLignesEtLeursPersonnes)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    options.familles = options.enfants = options.isoles = false;  // cases décochées : la liste est complète
+    s.m_zoom = 1.7;
+    s.m_decalageX = 12;
+    s.m_decalageY = -30;
+    CCommune* quimper = Commune(29232);
+    quimper->m_Replie = true;
+    const int indice = static_cast<int>(quimper - s.m_villes.m_Communes.get());
+    const std::vector<CLigneLisible> liste = ListeDeLaCommune(s, indice);
+    std::vector<std::string> textes;
+    std::vector<std::string> personnes;
+    for (const CLigneLisible& l : liste) {
+        textes.push_back(l.texte);
+        ASSERT_GE(l.individu, 0);
+        ASSERT_LT(l.individu, s.m_NbIndividus);
+        personnes.push_back(s.m_individus[l.individu].m_Prenoms);
+    }
+    const std::vector<std::string> attendus = {
+        "03/05/1825 Jean LE BIHAN/Marie KERGOAT(+)", "  01/01/1830 Yves",
+        "  01/01/1835 Anne",                         "01/01/1835 Pierre MORVAN/INCONNUE",
+        "01/01/1836 INCONNU/Jeanne CAP",             "01/01/1820 Corentin QUEMENER",
+    };
+    EXPECT_EQ(textes, attendus);
+    // Le mari d'une union (la femme sans mari), l'enfant, la personne seule.
+    EXPECT_EQ(personnes, (std::vector<std::string>{"Jean", "Yves", "Anne", "Pierre", "Jeanne", "Corentin"}));
+    EXPECT_TRUE(quimper->m_Replie);
+    EXPECT_FALSE(quimper->m_Survol);
+    EXPECT_DOUBLE_EQ(s.m_zoom, 1.7);
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 12);
+    EXPECT_DOUBLE_EQ(s.m_decalageY, -30);
+    // Une commune sans personne, ou hors du répertoire : une liste vide.
+    EXPECT_TRUE(ListeDeLaCommune(s, static_cast<int>(Commune(29019) - s.m_villes.m_Communes.get())).empty());
+    EXPECT_TRUE(ListeDeLaCommune(s, -1).empty());
+    EXPECT_TRUE(ListeDeLaCommune(s, NB_COMMUNES_MAX).empty());
 }
 
 TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
