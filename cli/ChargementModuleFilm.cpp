@@ -1,10 +1,16 @@
 #include "cli/ChargementModuleFilm.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "VersionKavrel.h"
 
 namespace {
 
@@ -24,28 +30,53 @@ const CModuleFilm* Charger(std::string& erreur)
     for (const std::filesystem::path& chemin : Emplacements()) {
         std::error_code e;
         if (!std::filesystem::is_regular_file(chemin, e)) continue;
-        void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* raison = ::dlerror();
-            erreur = "impossible de charger le module du film " + chemin.string() + " : " +
-                     (raison != nullptr ? raison : "raison inconnue");
-            return nullptr;
-        }
-        using Entree = const CModuleFilm* (*)();
-        const auto entree = reinterpret_cast<Entree>(::dlsym(module, ENTREE_MODULE_FILM));
-        const CModuleFilm* table = entree != nullptr ? entree() : nullptr;
-        if (table == nullptr || table->version != VERSION_MODULE_FILM) {
-            erreur = "le module du film " + chemin.string() + " n'est pas celui de cette version de kavrel-analyse";
-            return nullptr;
-        }
-        return table;
+        return ChargerModuleFilm(chemin.string(), erreur);
     }
     erreur = std::string("module du film introuvable (") + NOM_MODULE_FILM +
              ") : le film et les images PNG ne peuvent pas \xC3\xAAtre \xC3\xA9" "crits";
     return nullptr;
 }
 
+// Vrai quand le symbole à cette adresse est une fonction (et non une donnée
+// portant le nom du point d'entrée).
+bool EstUneFonction(void* adresse)
+{
+    Dl_info info{};
+    void* entree = nullptr;
+    if (::dladdr1(adresse, &info, &entree, RTLD_DL_SYMENT) == 0 || entree == nullptr) return false;
+    const auto* symbole = static_cast<const ElfW(Sym)*>(entree);
+    return ELF64_ST_TYPE(symbole->st_info) == STT_FUNC || ELF64_ST_TYPE(symbole->st_info) == STT_GNU_IFUNC;
+}
+
 }  // namespace
+
+bool TableModuleFilmValide(const CModuleFilm* table, const char* identite)
+{
+    return table != nullptr && table->marque == MARQUE_MODULE_FILM && table->taille == sizeof(CModuleFilm) &&
+           table->identite != nullptr && identite != nullptr && std::strcmp(table->identite, identite) == 0 &&
+           table->exporterFilm != nullptr && table->exporterImageCarte != nullptr;
+}
+
+const CModuleFilm* ChargerModuleFilm(const std::string& chemin, std::string& erreur)
+{
+    void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* raison = ::dlerror();
+        erreur = "impossible de charger le module du film " + chemin + " : " + (raison != nullptr ? raison : "raison inconnue");
+        return nullptr;
+    }
+    void* symbole = ::dlsym(module, ENTREE_MODULE_FILM);
+    const CModuleFilm* table = nullptr;
+    if (symbole != nullptr && EstUneFonction(symbole)) {
+        using Entree = const CModuleFilm* (*)();
+        table = reinterpret_cast<Entree>(symbole)();
+    }
+    if (!TableModuleFilmValide(table, KAVREL_VERSION)) {
+        erreur = "le module du film " + chemin + " n'est pas celui de cette version de kavrel-analyse";
+        return nullptr;
+    }
+    return table;
+}
 
 const CModuleFilm* ModuleFilm(std::string& erreur)
 {

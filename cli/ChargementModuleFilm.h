@@ -8,3 +8,11 @@
 // Le module est cherché à côté du programme (dossier de construction), puis à
 // sa place d'installation vue du programme ; jamais ailleurs.
 const CModuleFilm* ModuleFilm(std::string& erreur);
+
+// Charge le module de ce chemin : rend sa table, ou nullptr avec le message en
+// UTF-8. Le point d'entrée doit être une fonction, et la table porter la
+// marque, la taille et l'identité de construction de ce programme.
+const CModuleFilm* ChargerModuleFilm(const std::string& chemin, std::string& erreur);
+
+// Vrai quand la table est celle d'un module de cette construction.
+bool TableModuleFilmValide(const CModuleFilm* table, const char* identite);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/DescriptionEvenement.h"
@@ -53,13 +54,10 @@ void ImprimerChronologie(const CSessionKavrel& session, std::FILE* sortie)
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Le programme entier ; etape dit à tout moment ce qu'il fait, pour le
+// message d'une mémoire épuisée.
+int Analyser(int argc, char** argv, const char*& etape)
 {
-    // Interrompu (Ctrl+C, fin de session), le programme ne laisse aucun
-    // fichier provisoire derrière lui.
-    RetirerProvisoiresSurSignal();
     COptionsAnalyse options;
     std::string erreur;
     if (!LireOptions(argc, argv, options, erreur)) {
@@ -87,6 +85,7 @@ int main(int argc, char** argv)
     const HorlogeFixe horlogeFixe(options.maintenant.value_or(0));
     const Horloge& horloge = options.maintenant ? static_cast<const Horloge&>(horlogeFixe) : horlogeSysteme;
 
+    etape = "lire le r\xC3\xA9pertoire g\xC3\xA9ographique";
     auto session = std::make_unique<CSessionKavrel>(retour, horloge);
     const auto debutDonnees = std::chrono::steady_clock::now();
     const std::vector<std::string> manquants = session->ChargerAvecImage(dossier, DossierImagesUtilisateur());
@@ -102,6 +101,7 @@ int main(int argc, char** argv)
     const double dureeDonnees =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutDonnees).count();
 
+    etape = "charger le fichier";
     const CResultatChargement resultat = session->ChargerFichier(options.fichier);
     if (options.temps) {
         std::fprintf(stderr, "r\xC3\xA9pertoire g\xC3\xA9ographique\t%.1f ms\n", dureeDonnees);
@@ -112,23 +112,44 @@ int main(int argc, char** argv)
     }
     if (resultat.issue == IssueChargement::SyntaxeLieuxInconnue) return 1;
     // Fichier illisible ou sans individu : son message est aussi dit sur la sortie d'erreur.
-    if (resultat.issue == IssueChargement::FichierIllisible || resultat.issue == IssueChargement::AucunIndividu)
+    if (resultat.issue == IssueChargement::FichierIllisible || resultat.issue == IssueChargement::AucunIndividu ||
+        resultat.issue == IssueChargement::MemoireInsuffisante)
         return Erreur(Cp1252VersUtf8(resultat.message));
 
+    etape = "imprimer la chronologie";
     if (options.chronologie) ImprimerChronologie(*session, stdout);
+    etape = "imprimer les lieux";
     if (options.lieux) {
         const std::string lieux = Cp1252VersUtf8(TexteLieux(session->m_lieux.get(), session->m_NbLieux));
         std::fwrite(lieux.data(), 1, lieux.size(), stdout);
     }
+    etape = "dessiner la carte";
     if (options.carte) {
         const int statut = ImprimerCarte(*session, options, stdout);
         if (statut != 0) return statut;
     }
     // Le bandeau du film écrit les dates en français quand l'utilisateur l'est ;
     // la chronologie et les rapports gardent leur forme d'origine.
+    etape = "\xC3\xA9" "crire le film";
     if (!options.film.empty()) {
         session->m_datesEnFrancais = LangueFrancaise();
         return EcrireFilm(*session, options);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Interrompu (Ctrl+C, fin de session), le programme ne laisse aucun
+    // fichier provisoire derrière lui.
+    RetirerProvisoiresSurSignal();
+    const char* etape = "lire les options";
+    try {
+        return Analyser(argc, argv, etape);
+    } catch (const std::bad_alloc&) {
+        // Les fichiers provisoires sont déjà retirés par leurs destructeurs.
+        return Erreur(std::string("M\xC3\xA9moire insuffisante pour ") + etape);
+    }
 }

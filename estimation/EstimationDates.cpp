@@ -161,18 +161,22 @@ std::string TexteEstimationDates(const CResultatEstimationDates& r)
         texte += tampon;
     }
     // Ce que le film laisse de côté, et pourquoi.
+    auto ajouterLigne = [&texte](const std::string& ligne) {
+        texte += '\n';
+        texte += ligne;
+    };
     if (r.nbSansDate > 0)
-        texte += "\n" + Accorder(r.nbSansDate, "\xE9v\xE9nement sans date n'est pas dans le film",
-                                 "\xE9v\xE9nements sans date ne sont pas dans le film");
+        ajouterLigne(Accorder(r.nbSansDate, "\xE9v\xE9nement sans date n'est pas dans le film",
+                              "\xE9v\xE9nements sans date ne sont pas dans le film"));
     if (r.nbIllisibles > 0)
-        texte += "\n" + Accorder(r.nbIllisibles, "\xE9v\xE9nement \xE0 la date illisible n'est pas dans le film",
-                                 "\xE9v\xE9nements aux dates illisibles ne sont pas dans le film");
+        ajouterLigne(Accorder(r.nbIllisibles, "\xE9v\xE9nement \xE0 la date illisible n'est pas dans le film",
+                              "\xE9v\xE9nements aux dates illisibles ne sont pas dans le film"));
     if (r.nbDecesAVenir > 0)
-        texte += "\n" + Accorder(r.nbDecesAVenir,
-                                 "d\xE9" "c\xE8s estim\xE9 apr\xE8s aujourd'hui est laiss\xE9 sans date "
-                                 "(personne peut-\xEAtre en vie)",
-                                 "d\xE9" "c\xE8s estim\xE9s apr\xE8s aujourd'hui sont laiss\xE9s sans date "
-                                 "(personnes peut-\xEAtre en vie)");
+        ajouterLigne(Accorder(r.nbDecesAVenir,
+                              "d\xE9" "c\xE8s estim\xE9 apr\xE8s aujourd'hui est laiss\xE9 sans date "
+                              "(personne peut-\xEAtre en vie)",
+                              "d\xE9" "c\xE8s estim\xE9s apr\xE8s aujourd'hui sont laiss\xE9s sans date "
+                              "(personnes peut-\xEAtre en vie)"));
     if (r.gardeAtteinte) {
         std::snprintf(tampon, sizeof tampon,
                       "\nEstimation arr\xEAt\xE9" "e apr\xE8s %i balayages : des dates se resserraient encore",

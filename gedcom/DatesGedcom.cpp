@@ -39,11 +39,6 @@ bool AnneeNulle(Instant t)
     return JourDe(t).annee == 0;
 }
 
-// Ce que nomme une date écrite à la manière grégorienne ou républicaine : un
-// jour, un mois ou une année seule.
-Precision PrecisionGregorienne(std::string_view texte);
-Precision PrecisionRepublicaine(std::string_view texte);
-
 }  // namespace
 
 CDate CFichierGedcom::LireDate(const std::string& texte, CDateEcrite* ecrite)
@@ -88,51 +83,15 @@ CDate CFichierGedcom::LireDate(const std::string& texte, CDateEcrite* ecrite)
     if (annuler) date.m_Qualite = DATE_INCONNUE;
     if (ecrite != nullptr) {
         ecrite->qualite = static_cast<std::int8_t>(date.m_Qualite);
-        ecrite->debut = date.m_Qualite == DATE_AFT || date.m_Qualite == DATE_BET ? date.m_DateMin : date.m_Date;
-        ecrite->fin = date.m_DateMax;
+        ecrite->jourDebut =
+            CDateEcrite::JourDe(date.m_Qualite == DATE_AFT || date.m_Qualite == DATE_BET ? date.m_DateMin : date.m_Date);
+        ecrite->jourFin = CDateEcrite::JourDe(date.m_DateMax);
         ecrite->precisionDebut = precisionDebut;
         ecrite->precisionFin = precisionFin;
         if (annuler) *ecrite = CDateEcrite();
         ecrite->illisible = date.m_Qualite == DATE_INCONNUE;
     }
     return date;
-}
-
-Instant CFichierGedcom::LireInstant(const std::string& texte)
-{
-    Precision precision;
-    return LireInstant(texte, precision);
-}
-
-Instant CFichierGedcom::LireInstant(const std::string& texte, Precision& precision)
-{
-    precision = Precision::Jour;
-    const std::size_t debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos) return LireDateGregorienne("");
-    const std::string_view t = std::string_view(texte).substr(debut);
-    if (t[0] == '@') {
-        // Échappement de calendrier : républicain, grégorien et julien sont lus ;
-        // les autres (hébreu, inconnu) donnent une date inconnue.
-        const std::size_t fermant = t.find('@', 1);
-        const std::string date =
-            (fermant == std::string_view::npos || fermant + 2 > t.size()) ? std::string() : std::string(t.substr(fermant + 2));
-        const std::string_view echappement = t.substr(0, fermant == std::string_view::npos ? t.size() : fermant + 1);
-        if (echappement == "@#DGREGORIAN@") {
-            precision = PrecisionGregorienne(date);
-            return LireDateGregorienne(date);
-        }
-        if (echappement == "@#DJULIAN@") {
-            precision = PrecisionGregorienne(date);
-            return LireDateJulienne(date);
-        }
-        if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
-        precision = PrecisionRepublicaine(date);
-        return LireDateRepublicaine(date);
-    }
-    if (t[0] == '(') return INSTANT_INCONNU;
-    const std::string gregorienne(t);
-    precision = PrecisionGregorienne(gregorienne);
-    return LireDateGregorienne(gregorienne);
 }
 
 namespace {
@@ -178,9 +137,10 @@ CJourMoisAnnee LireJourMoisAnnee(std::string_view t)
     return d;
 }
 
-Precision PrecisionGregorienne(std::string_view texte)
+// Ce que nomme une date écrite à la manière grégorienne : un jour, un mois ou
+// une année seule.
+Precision PrecisionDe(const CJourMoisAnnee& d)
 {
-    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
     if (d.jourLu) return Precision::Jour;
     return d.moisLu ? Precision::Mois : Precision::Annee;
 }
@@ -197,26 +157,68 @@ Precision PrecisionRepublicaine(std::string_view texte)
     return Precision::Jour;
 }
 
-}  // namespace
-
-Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
+Instant InstantGregorien(const CJourMoisAnnee& d)
 {
-    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
     // Les années avant Jésus-Christ sont hors de la ligne de temps des généalogies.
     if (d.annee == 0 || d.annee > ANNEE_MAX || d.avantJesusChrist) return INSTANT_INCONNU;
     if (!JourValide(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
     return InstantDe(d.annee, d.mois, static_cast<int>(d.jour));
 }
 
-Instant CFichierGedcom::LireDateJulienne(const std::string& texte)
+Instant InstantJulien(const CJourMoisAnnee& d)
 {
-    const CJourMoisAnnee d = LireJourMoisAnnee(texte);
     if (d.annee == 0 || d.annee > ANNEE_MAX || d.avantJesusChrist) return INSTANT_INCONNU;
     if (!JourValideJulien(d.annee, d.mois, static_cast<int>(d.jour))) return INSTANT_INCONNU;
     // Une année seule reste le 1er janvier de cette année : les deux calendriers
     // la commencent à quelques jours près, et la date ne dit que l'année.
     if (!d.jourLu && !d.moisLu) return InstantDe(d.annee, 1, 1);
     return JoursDepuisJulien(d.annee, d.mois, static_cast<int>(d.jour)) * MS_PAR_JOUR;
+}
+
+}  // namespace
+
+Instant CFichierGedcom::LireDateGregorienne(const std::string& texte)
+{
+    return InstantGregorien(LireJourMoisAnnee(texte));
+}
+
+Instant CFichierGedcom::LireDateJulienne(const std::string& texte)
+{
+    return InstantJulien(LireJourMoisAnnee(texte));
+}
+
+Instant CFichierGedcom::LireInstant(const std::string& texte)
+{
+    Precision precision;
+    return LireInstant(texte, precision);
+}
+
+Instant CFichierGedcom::LireInstant(const std::string& texte, Precision& precision)
+{
+    precision = Precision::Jour;
+    const std::size_t debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos) return LireDateGregorienne("");
+    const std::string_view t = std::string_view(texte).substr(debut);
+    if (t[0] == '@') {
+        // Échappement de calendrier : républicain, grégorien et julien sont lus ;
+        // les autres (hébreu, inconnu) donnent une date inconnue.
+        const std::size_t fermant = t.find('@', 1);
+        const std::string date =
+            (fermant == std::string_view::npos || fermant + 2 > t.size()) ? std::string() : std::string(t.substr(fermant + 2));
+        const std::string_view echappement = t.substr(0, fermant == std::string_view::npos ? t.size() : fermant + 1);
+        if (echappement == "@#DGREGORIAN@" || echappement == "@#DJULIAN@") {
+            const CJourMoisAnnee d = LireJourMoisAnnee(date);
+            precision = PrecisionDe(d);
+            return echappement == "@#DJULIAN@" ? InstantJulien(d) : InstantGregorien(d);
+        }
+        if (t.size() < 4 || t[3] != 'F') return INSTANT_INCONNU;
+        precision = PrecisionRepublicaine(date);
+        return LireDateRepublicaine(date);
+    }
+    if (t[0] == '(') return INSTANT_INCONNU;
+    const CJourMoisAnnee d = LireJourMoisAnnee(t);
+    precision = PrecisionDe(d);
+    return InstantGregorien(d);
 }
 
 Instant CFichierGedcom::LireDateRepublicaine(const std::string& texte)

@@ -3,6 +3,7 @@
 // jusqu'à trois instants (borne basse, date, borne haute) et deux drapeaux,
 // estimée et cohérente.
 #include <string>
+#include <type_traits>
 
 #include "records/Calendrier.h"
 
@@ -24,10 +25,11 @@ public:
     bool m_Estimee = false;
     bool m_Coherente = true;
 
+    // Une simple valeur, copiée sans cesse par l'estimation : pas de table
+    // virtuelle, la copie est celle de ses octets.
     CDate() = default;
     CDate(const CDate&) = default;
     CDate& operator=(const CDate&) = default;
-    virtual ~CDate() = default;
 
     // Nouvelle date décalée de l'intervalle ; les drapeaux reprennent leur valeur par défaut.
     CDate Ajouter(int annees, int mois, int jours) const;
@@ -48,3 +50,5 @@ public:
     // « jj/mm/aaaa », suivi de « (EST) » ou du libellé de la qualité.
     std::string Texte() const;
 };
+
+static_assert(std::is_trivially_copyable_v<CDate>);

@@ -19,12 +19,13 @@ class CUnion;
 class CEvenement {
 public:
     int m_Type = EVT_INCONNU;
+    // La date comme le fichier l'écrit, que l'estimation laisse intacte
+    // (rangée à côté de la nature, dans la place que laissait l'alignement).
+    CDateEcrite m_DateEcrite;
     CLieu* m_Lieu = nullptr;
     // Le CIndividu concerné (naissance, baptême, décès, sépulture) ou le CUnion (union).
     void* m_Sujet = nullptr;
     CDate m_Date;
-    // La date comme le fichier l'écrit, que l'estimation laisse intacte.
-    CDateEcrite m_DateEcrite;
 
     virtual ~CEvenement() = default;
 

@@ -1,12 +1,21 @@
 #include "records/CGenealogie.h"
 
+#include <utility>
+
 void CGenealogie::Reserver()
 {
-    m_individus = CTableEnregistrements<CIndividu>(NB_INDIVIDUS_MAX);
-    m_unions = CTableEnregistrements<CUnion>(NB_UNIONS_MAX);
-    m_evenements = CTableEnregistrements<CEvenement>(NB_EVENEMENTS_MAX);
-    m_ordreEvenements = CTableEnregistrements<CEvenement*>(NB_EVENEMENTS_MAX);
-    m_lieux = CTableEnregistrements<CLieu>(NB_LIEUX_MAX);
+    // Toutes les tables neuves d'abord : si la mémoire manque, les anciennes
+    // restent entières.
+    CTableEnregistrements<CIndividu> individus(NB_INDIVIDUS_MAX);
+    CTableEnregistrements<CUnion> unions(NB_UNIONS_MAX);
+    CTableEnregistrements<CEvenement> evenements(NB_EVENEMENTS_MAX);
+    CTableEnregistrements<CEvenement*> ordre(NB_EVENEMENTS_MAX);
+    CTableEnregistrements<CLieu> lieux(NB_LIEUX_MAX);
+    m_individus = std::move(individus);
+    m_unions = std::move(unions);
+    m_evenements = std::move(evenements);
+    m_ordreEvenements = std::move(ordre);
+    m_lieux = std::move(lieux);
     m_NbIndividus = m_NbUnions = m_NbEvenements = m_NbLieux = 0;
 }
 

@@ -63,25 +63,25 @@ std::string Phrase(const CDateEcrite& d, FormeDate forme)
     std::string texte;
     switch (d.qualite) {
     case DATE_LE:
-        AjouterInstant(texte, d.debut, d.precisionDebut, forme, false);
+        AjouterInstant(texte, d.Debut(), d.precisionDebut, forme, false);
         break;
     case DATE_ABT:
         texte = courte ? "v. " : "vers ";
-        AjouterInstant(texte, d.debut, d.precisionDebut, forme, true);
+        AjouterInstant(texte, d.Debut(), d.precisionDebut, forme, true);
         break;
     case DATE_BEF:
         texte = courte ? "av. " : "avant ";
-        AjouterInstant(texte, d.fin, d.precisionFin, forme, true);
+        AjouterInstant(texte, d.Fin(), d.precisionFin, forme, true);
         break;
     case DATE_AFT:
         texte = courte ? "ap. " : "apr\xE8s ";
-        AjouterInstant(texte, d.debut, d.precisionDebut, forme, true);
+        AjouterInstant(texte, d.Debut(), d.precisionDebut, forme, true);
         break;
     case DATE_BET:
         if (!courte) texte = "entre ";
-        AjouterInstant(texte, d.debut, d.precisionDebut, forme, true);
+        AjouterInstant(texte, d.Debut(), d.precisionDebut, forme, true);
         texte += courte ? "-" : " et ";
-        AjouterInstant(texte, d.fin, d.precisionFin, forme, true);
+        AjouterInstant(texte, d.Fin(), d.precisionFin, forme, true);
         break;
     default:
         break;
@@ -94,8 +94,8 @@ CDateEcrite EcritureDe(const CDate& date)
 {
     CDateEcrite d;
     d.qualite = static_cast<std::int8_t>(date.m_Qualite);
-    d.debut = date.m_Qualite == DATE_AFT || date.m_Qualite == DATE_BET ? date.m_DateMin : date.m_Date;
-    d.fin = date.m_DateMax;
+    d.jourDebut = CDateEcrite::JourDe(date.m_Qualite == DATE_AFT || date.m_Qualite == DATE_BET ? date.m_DateMin : date.m_Date);
+    d.jourFin = CDateEcrite::JourDe(date.m_DateMax);
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
 
 #include "app/logic/TextesLogique.h"
 #include "estimation/EstimationDates.h"
@@ -35,6 +36,27 @@ private:
 
 CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
 {
+    bool tablesRemplacees = false;
+    const bool genealogieAvant = EstAllouee() && m_NbIndividus > 0;
+    try {
+        return ChargerSansGarde(chemin, tablesRemplacees);
+    } catch (const std::bad_alloc&) {
+        // Des tables à moitié remplies ne se jouent pas : elles sont vidées.
+        if (tablesRemplacees) m_NbIndividus = m_NbUnions = m_NbEvenements = m_NbLieux = 0;
+        CResultatChargement resultat;
+        resultat.issue = IssueChargement::MemoireInsuffisante;
+        resultat.tablesRemplacees = tablesRemplacees;
+        resultat.message = TEXTE_MEMOIRE_CHARGEMENT_DEBUT + CheminAffiche(chemin) +
+                           (tablesRemplacees  ? TEXTE_MEMOIRE_CHARGEMENT_VIDE
+                            : genealogieAvant ? TEXTE_MEMOIRE_CHARGEMENT_GARDE
+                                              : ".");
+        m_retour->Message(TITRE_MESSAGE, resultat.message, IconeMessage::Aucune);
+        return resultat;
+    }
+}
+
+CResultatChargement CSessionKavrel::ChargerSansGarde(const std::string& chemin, bool& tablesRemplacees)
+{
     CResultatChargement resultat;
     CChronometre chrono(resultat.durees);
     // Le fichier est lu en entier avant que les tables ne soient remplacées :
@@ -53,6 +75,7 @@ CResultatChargement CSessionKavrel::ChargerFichier(const std::string& chemin)
     // Des tables de la pleine capacité, dont le lecteur ne construit que les
     // emplacements qu'il remplit.
     Reserver();
+    tablesRemplacees = true;
     m_evenementCourant = 0;
     m_repertoire = std::filesystem::path(chemin).parent_path().string();
     chrono.Etape("allocation des tables");

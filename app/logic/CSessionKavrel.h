@@ -21,6 +21,7 @@ enum class IssueChargement {
     SyntaxeLieuxInconnue,  // la disposition des lieux n'a pas été reconnue
     FichierIllisible,      // dossier, tube, périphérique, trop gros, erreur de lecture : rien n'est remplacé
     AucunIndividu,         // aucun individu lu : pas un fichier GEDCOM, ou un jeu de caractères non reconnu
+    MemoireInsuffisante,   // la mémoire a manqué : voir tablesRemplacees
 };
 
 struct CDureeEtape {
@@ -30,7 +31,10 @@ struct CDureeEtape {
 
 struct CResultatChargement {
     IssueChargement issue = IssueChargement::Termine;
-    std::string message;  // pour FichierIllisible et AucunIndividu : le message montré (Windows-1252)
+    std::string message;  // pour FichierIllisible, AucunIndividu, MemoireInsuffisante : le message montré (Windows-1252)
+    // MemoireInsuffisante : vrai quand la généalogie d'avant était déjà
+    // remplacée (les tables sont alors vidées), faux quand elle est gardée.
+    bool tablesRemplacees = false;
     int anneeMin = 0;  // bornes de la réglette des années
     int anneeMax = 0;
     std::vector<CDureeEtape> durees;  // durée de chaque étape, dans l'ordre
@@ -60,6 +64,10 @@ public:
     // Le point intérieur de chaque contour où la carte lisible écrit le nom
     // du département, calculé au premier dessin.
     CPolesContours m_polesContours;
+    // La commune repliée sous le pointeur (indice dans m_villes, ou −1) : elle
+    // se montre repliée tout de suite et ne reprend le survol qu'une fois que
+    // le pointeur l'a quittée.
+    int m_communeRepliee = -1;
     // Dates écrites en français avec la précision du fichier (fenêtre, carte,
     // recherche, film) ; faux : leur forme d'origine, jj/mm/aaaa.
     bool m_datesEnFrancais = false;
@@ -71,7 +79,9 @@ public:
     // conversions, analyse et résolution des lieux, estimation des dates et des
     // lieux, tri, bornes de la réglette des années. La position devient 0.
     // Un fichier illisible, ou sans ligne INDI, est refusé avant que les tables
-    // ne soient remplacées.
+    // ne soient remplacées. Quand la mémoire manque, le chargement s'arrête sur
+    // « Mémoire insuffisante pour charger … » : la généalogie d'avant reste si
+    // ses tables n'étaient pas encore remplacées, sinon les tables sont vidées.
     CResultatChargement ChargerFichier(const std::string& chemin);
 
     // Étapes du chargement, dans cet ordre.
@@ -89,6 +99,7 @@ protected:
     const Horloge* m_horloge;
 
 private:
+    CResultatChargement ChargerSansGarde(const std::string& chemin, bool& tablesRemplacees);
     // Montre « Aucun individu n'a été lu dans … » et le note dans le résultat.
     CResultatChargement& RefuserSansIndividu(const std::string& chemin, CResultatChargement& resultat);
 };

@@ -115,7 +115,7 @@ public:
         else
             Communes();
         Reperes();
-        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche);
+        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
         return population;
     }
 
@@ -559,6 +559,11 @@ bool SurvolerCarte(CSessionKavrel& session, int x, int y)
         if (c.m_NbLignes <= 0) continue;
         const PointEcran p = PointDe(session, c);
         const double d2 = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
+        if (i == session.m_communeRepliee) {
+            // Repliée sous le pointeur : pas de survol avant qu'il la quitte.
+            if (d2 > RAYON_SURVOL_CARRE) session.m_communeRepliee = -1;
+            continue;
+        }
         if (d2 > RAYON_SURVOL_CARRE && c.m_Survol) {
             c.m_Survol = false;
             return true;
@@ -628,10 +633,25 @@ void ZoomerCarte(CSessionKavrel& session, int x, int y, int rotation)
 bool ReplierCommuneSurvolee(CSessionKavrel& session)
 {
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    // La commune qu'on vient de replier, toujours sous le pointeur : un
+    // second geste la déplie et la montre survolée.
+    if (session.m_communeRepliee >= 0 && session.m_communeRepliee < n) {
+        CCommune& c = session.m_villes.m_Communes[session.m_communeRepliee];
+        c.m_Replie = false;
+        c.m_Survol = true;
+        session.m_communeRepliee = -1;
+        return true;
+    }
     for (int i = 0; i < n; ++i) {
         CCommune& c = session.m_villes.m_Communes[i];
         if (!c.m_Survol) continue;
         c.m_Replie = !c.m_Replie;
+        // Le survol montre une commune repliée comme dépliée : celle qu'on
+        // replie quitte le survol pour se montrer repliée tout de suite.
+        if (c.m_Replie) {
+            c.m_Survol = false;
+            session.m_communeRepliee = i;
+        }
         return true;
     }
     return false;
@@ -640,6 +660,7 @@ bool ReplierCommuneSurvolee(CSessionKavrel& session)
 bool CommuneSurvolee(const CSessionKavrel& session)
 {
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    if (session.m_communeRepliee >= 0 && session.m_communeRepliee < n) return true;
     for (const int i : session.m_communesSurCarte)
         if (i >= 0 && i < n && session.m_villes.m_Communes[i].m_Survol) return true;
     return false;
@@ -651,5 +672,6 @@ bool ToucheCarte(CSessionKavrel& session, int codeTouche)
     if (codeTouche != 105 && codeTouche != 73) return false;
     const int n = std::clamp(session.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
     for (int i = 0; i < n; ++i) session.m_villes.m_Communes[i].m_Replie = !session.m_villes.m_Communes[i].m_Replie;
+    session.m_communeRepliee = -1;
     return true;
 }

@@ -14,12 +14,14 @@ constexpr int SURFACE_SANS_BORD = 1 << 29;
 
 }  // namespace
 
-std::vector<CLigneLegende> LignesLegende(bool avecGroupes)
+std::vector<CLigneLegende> LignesLegende(bool avecGroupes, bool datesEnFrancais)
 {
     std::vector<CLigneLegende> lignes = {
         {"Quimper[29](3-2-1) : commune[d\xE9partement](familles-enfants-isol\xE9s)", COULEUR_COMMUNE},
         {"01/05/1850 Yves KERJEAN/Anne(+) : famille, (+) conjoint d\xE9" "c\xE9" "d\xE9", COULEUR_FAMILLE},
-        {"  12/03/1852(EST) Marie : enfant, (EST) date estim\xE9" "e", COULEUR_ENFANT},
+        {datesEnFrancais ? "  v. 1852 (est.) Marie : enfant ; v. : vers, (est.) : date estim\xE9" "e"
+                         : "  12/03/1852(EST) Marie : enfant, (EST) date estim\xE9" "e",
+         COULEUR_ENFANT},
         {"Personne seule, sans conjoint ni parent vivant", COULEUR_ISOLE},
         {"En rouge : l'\xE9v\xE9nement affich\xE9", COULEUR_ROUGE},
         {"Nom gris : commune repli\xE9" "e (espace ou double-clic)", COULEUR_REPLIE},
@@ -95,9 +97,10 @@ CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLig
     return place;
 }
 
-void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter)
+void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter,
+                     bool datesEnFrancais)
 {
-    const std::vector<CLigneLegende> lignes = LignesLegende(avecGroupes);
+    const std::vector<CLigneLegende> lignes = LignesLegende(avecGroupes, datesEnFrancais);
     const CPlaceLegende p = PlacerLegende(surface, lignes, aEviter);
     if (p.nbLignes == 0) return;
     surface.Rectangle(p.x, p.y, p.largeur, p.hauteur, COULEUR_FOND_LEGENDE);

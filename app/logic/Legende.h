@@ -14,7 +14,8 @@ struct CLigneLegende {
 
 // Les lignes de la légende, de haut en bas ; avecGroupes ajoute celle des
 // « +N » de la carte lisible.
-std::vector<CLigneLegende> LignesLegende(bool avecGroupes);
+// datesEnFrancais : l'exemple de date estimée écrit comme les étiquettes en français.
+std::vector<CLigneLegende> LignesLegende(bool avecGroupes, bool datesEnFrancais = false);
 
 // Un point de la surface que la légende ne doit pas cacher (la commune de
 // l'événement affiché), en pixels.
@@ -40,4 +41,5 @@ CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLig
 
 // Dessine la légende à sa place. Une surface sans taille (sans bord) n'a pas
 // de coin : rien n'est dessiné.
-void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter = {});
+void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter = {},
+                     bool datesEnFrancais = false);

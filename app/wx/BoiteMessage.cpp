@@ -36,9 +36,19 @@ void MontrerBoiteMessage(wxWindow* parent, const wxString& titre, const wxString
     boite.SetMinSize(wxSize(largeur, boite.GetSize().y));
     boite.SetSize(wxSize(largeur, boite.GetSize().y));
     if (wxWindow* ok = boite.FindWindow(wxID_OK)) ok->SetFocus();
-    if (parent != nullptr)
-        boite.CentreOnParent();
-    else
-        boite.Centre();
+    // Centrée avant d'apparaître, puis encore une fois montrée : le
+    // gestionnaire de fenêtres plaçait la première boîte d'un chargement
+    // dans le coin de l'écran.
+    const auto centrer = [&boite, parent] {
+        if (parent != nullptr)
+            boite.CentreOnParent();
+        else
+            boite.Centre();
+    };
+    centrer();
+    boite.Bind(wxEVT_SHOW, [&centrer](wxShowEvent& ev) {
+        if (ev.IsShown()) centrer();
+        ev.Skip();
+    });
     boite.ShowModal();
 }

@@ -3,6 +3,7 @@
 // l'image… » (la carte telle qu'elle est affichée, en PNG).
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
@@ -10,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/progdlg.h>
 #include <wx/strconv.h>
 
@@ -22,6 +24,7 @@
 #include "app/wx/TextesFenetre.h"
 #include "app/wx/Traduction.h"
 #include "film/Film.h"
+#include "records/Encodage.h"
 #include "records/FichierTexte.h"
 
 namespace {
@@ -162,7 +165,12 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
     CResultatFilm resultat;
     {
         const std::unique_ptr<SuiviFilm> suivi = CreerSuiviFilm();
-        resultat = ExporterFilm(*this, std::string(chemin.fn_str()), options, suivi.get());
+        try {
+            resultat = ExporterFilm(*this, std::string(chemin.fn_str()), options, suivi.get());
+        } catch (const std::bad_alloc&) {
+            // Le fichier provisoire est déjà retiré ; la généalogie reste.
+            resultat.erreur = "mémoire insuffisante pour exporter le film";
+        }
     }
     if (resultat.annule)
         m_retour->Statut(Texte("Export du film annulé"));
@@ -172,6 +180,11 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
         m_retour->Statut(VersCp1252("Film écrit : " + std::string(chemin.utf8_str()) + " (" +
                                     std::to_string(resultat.nbEvenements) + " événements)"));
     DessinerCarte();
+}
+
+void OrvanelMainFrame::MontrerMessage(const std::string& texte)
+{
+    m_retour->Message(TITRE_KAVREL, VersCp1252(texte), IconeMessage::Aucune);
 }
 
 void OrvanelMainFrame::OnExporterImage(wxCommandEvent&)
@@ -187,23 +200,36 @@ void OrvanelMainFrame::OnExporterImage(wxCommandEvent&)
     const wxString chemin(image.chemin.c_str(), *wxConvFileName);
     const wxSize taille = m_panelCarte->GetClientSize();
     std::string erreur;
-    if (image.format == FormatImage::Png) {
-        erreur = ExporterImageCarte(*this, image.chemin, std::max(taille.x, 1), std::max(taille.y, 1), CasesCochees(),
-                                    CheminDans(m_dossierDonnees, "cross.png"));
-    } else {
-        // La carte est d'abord écrite en PNG dans un fichier temporaire, puis réécrite en JPEG.
-        const wxString provisoire = wxFileName::CreateTempFileName(wxT("kavrel-image"));
-        erreur = ExporterImageCarte(*this, std::string(provisoire.fn_str()), std::max(taille.x, 1),
-                                    std::max(taille.y, 1), CasesCochees(), CheminDans(m_dossierDonnees, "cross.png"));
-        if (erreur.empty()) {
-            wxLogNull sansJournal;
-            wxImage jpeg(provisoire, wxBITMAP_TYPE_PNG);
-            jpeg.SetOption(wxIMAGE_OPTION_QUALITY, 92);
-            if (!jpeg.IsOk() || !jpeg.SaveFile(chemin, wxBITMAP_TYPE_JPEG))
-                erreur = "impossible d'écrire l'image JPEG " + std::string(chemin.utf8_str()) +
-                         " : vérifiez que le dossier existe et qu'on peut y écrire";
+    try {
+        if (image.format == FormatImage::Png) {
+            erreur = ExporterImageCarte(*this, image.chemin, std::max(taille.x, 1), std::max(taille.y, 1), CasesCochees(),
+                                        CheminDans(m_dossierDonnees, "cross.png"));
+        } else {
+            // La carte est d'abord écrite en PNG dans un fichier temporaire, puis réécrite en JPEG.
+            const wxString provisoire = wxFileName::CreateTempFileName(wxT("kavrel-image"));
+            erreur = ExporterImageCarte(*this, std::string(provisoire.fn_str()), std::max(taille.x, 1),
+                                        std::max(taille.y, 1), CasesCochees(), CheminDans(m_dossierDonnees, "cross.png"));
+            if (erreur.empty()) {
+                wxLogNull sansJournal;
+                wxImage jpeg(provisoire, wxBITMAP_TYPE_PNG);
+                jpeg.SetOption(wxIMAGE_OPTION_QUALITY, 92);
+                // Comme tout fichier de Kavrel : écrit à part puis renommé.
+                wxMemoryOutputStream flux;
+                if (!jpeg.IsOk() || !jpeg.SaveFile(flux, wxBITMAP_TYPE_JPEG)) {
+                    erreur = "impossible d'écrire l'image JPEG " + std::string(chemin.utf8_str());
+                } else {
+                    std::string octets(flux.GetLength(), '\0');
+                    flux.CopyTo(octets.data(), octets.size());
+                    const std::string raison = RemplacerFichier(image.chemin, octets);
+                    if (!raison.empty())
+                        erreur = "impossible d'écrire l'image JPEG " + std::string(chemin.utf8_str()) + " : " +
+                                 Cp1252VersUtf8(raison);
+                }
+            }
+            wxRemoveFile(provisoire);
         }
-        wxRemoveFile(provisoire);
+    } catch (const std::bad_alloc&) {
+        erreur = "mémoire insuffisante pour exporter l'image";
     }
     if (!erreur.empty())
         m_retour->Message(TITRE_KAVREL, Erreur(erreur), IconeMessage::Aucune);

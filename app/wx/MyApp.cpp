@@ -1,6 +1,9 @@
 // L'application : langue de la fenêtre, configuration de l'utilisateur,
 // lecteurs d'images, puis la fenêtre principale et le fichier demandé sur la
 // ligne de commande.
+#include <cstdio>
+#include <string>
+
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/fileconf.h>
@@ -8,7 +11,9 @@
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
+#include "app/wx/ConfigurationFenetre.h"
 #include "app/wx/LigneDeCommande.h"
 #include "app/wx/MesureFenetre.h"
 #include "app/wx/OptionsFenetre.h"
@@ -32,15 +37,15 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 namespace {
 
 // Les réglages de l'utilisateur : $XDG_CONFIG_HOME/kavrel/kavrel.conf
-// (~/.config/kavrel/kavrel.conf sans la variable) ; le dossier est créé.
-wxString FichierConfiguration()
+// (~/.config/kavrel/kavrel.conf sans la variable) ; le dossier est créé au
+// premier enregistrement.
+std::string FichierConfiguration()
 {
     wxString dossier;
     if (!wxGetEnv(wxT("XDG_CONFIG_HOME"), &dossier) || dossier.empty())
         dossier = wxFileName(wxGetHomeDir(), wxT(".config")).GetFullPath();
     const wxFileName fichier(wxFileName(dossier, wxT("kavrel")).GetFullPath(), wxT("kavrel.conf"));
-    fichier.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return fichier.GetFullPath();
+    return std::string(fichier.GetFullPath().fn_str());
 }
 
 }  // namespace
@@ -74,13 +79,30 @@ bool MyApp::OnInit()
     SetAppName(wxT("kavrel"));
     AdopterLocaleEnvironnement();
     InstallerTraductions(DossiersTraductions(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath()));
-    wxConfigBase::Set(new wxFileConfig(wxT("kavrel"), wxEmptyString, FichierConfiguration(), wxEmptyString,
-                                       wxCONFIG_USE_LOCAL_FILE));
+#ifdef NDEBUG
+    // Une construction livrée ne montre jamais la boîte « An assertion failed! ».
+    wxSetAssertHandler(nullptr);
+#endif
+    ConfigurationFenetre* configuration = ConfigurationFenetre::Ouvrir(FichierConfiguration());
+    wxConfigBase::Set(configuration);
     if (!wxApp::OnInit()) return false;
     wxInitAllImageHandlers();
     OrvanelMainFrame* fenetre = new OrvanelMainFrame(nullptr, TrouverDossierDonnees());
     mesure_fenetre::Noter("fenetre-construite");
     fenetre->Show(true);
+    // Un fichier de réglages illisible ou impossible à enregistrer : un message
+    // dans la boîte de la fenêtre, une fois.
+    // La fenêtre peut déjà être détruite (réglages enregistrés à sa fermeture) :
+    // le message va alors sur la sortie d'erreur.
+    configuration->SignalerA([fenetreSuivie = wxWeakRef<OrvanelMainFrame>(fenetre)](const std::string& probleme) {
+        OrvanelMainFrame* f = fenetreSuivie.get();
+        if (f != nullptr && !f->IsBeingDeleted() && wxTheApp != nullptr && wxTheApp->IsMainLoopRunning())
+            f->MontrerMessage(probleme);
+        else
+            std::fprintf(stderr, "kavrel : %s\n", probleme.c_str());
+    });
+    if (std::string probleme = configuration->Probleme(); !probleme.empty())
+        fenetre->CallAfter([fenetre, probleme] { fenetre->MontrerMessage(probleme); });
     // Le fichier se charge une fois la fenêtre montrée et peinte.
     if (!m_fichier.empty()) {
         const wxString fichier = m_fichier;

@@ -261,7 +261,10 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
     // Une disposition des lieux non reconnue laisse dans les tables un
     // fichier qu'on ne peut pas jouer : la fenêtre revient à l'accueil. Un
     // fichier illisible laisse la généalogie d'avant telle quelle.
-    if (charge || resultat.issue == IssueChargement::SyntaxeLieuxInconnue) {
+    // La mémoire a manqué après que les tables ont été remplacées : elles sont
+    // vides, la fenêtre revient aussi à l'accueil (la boîte l'a dit).
+    const bool tablesVidees = resultat.issue == IssueChargement::MemoireInsuffisante && resultat.tablesRemplacees;
+    if (charge || resultat.issue == IssueChargement::SyntaxeLieuxInconnue || tablesVidees) {
         m_genealogieChargee = charge;
         m_redessin.Oublier();
         ActiverCommandesLecture(charge);

@@ -58,6 +58,8 @@ public:
     void DessinerCarte();
     // Charge le fichier GEDCOM donné (menu, fichiers récents, ligne de
     // commande) ; rend vrai quand il est chargé.
+    // Montre un message (UTF-8) dans la boîte de la fenêtre.
+    void MontrerMessage(const std::string& texte);
     bool OuvrirFichier(const wxString& chemin);
 
     // Réglages du menu « Affichage », gardés dans la configuration.

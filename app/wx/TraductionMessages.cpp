@@ -39,6 +39,14 @@ constexpr CFormatLigne FORMATS[] = {
     {"%i individus sur %i indeterminés", 0},
     {"%i individus dans une boucle de parenté", 0},
     {"Estimation arrêtée après %i balayages : des dates se resserraient encore", 0},
+    // Ce que le film laisse de côté : le noyau accorde déjà, au singulier
+    // (0 et 1) comme au pluriel ; le catalogue redit l'accord et groupe les milliers.
+    {"%i événements sans date ne sont pas dans le film", 0},
+    {"%i événement sans date n'est pas dans le film", 0},
+    {"%i événements aux dates illisibles ne sont pas dans le film", 0},
+    {"%i événement à la date illisible n'est pas dans le film", 0},
+    {"%i décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)", 0},
+    {"%i décès estimé après aujourd'hui est laissé sans date (personne peut-être en vie)", 0},
 };
 
 // Espace fine insécable entre les milliers, comme l'imprimerie française.

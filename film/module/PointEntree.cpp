@@ -1,9 +1,12 @@
-// Le point d'entrée du module du film : la table des exports.
+// Le point d'entrée du module du film : la table des exports, marquée de
+// l'identité de cette construction.
 #include "film/ModuleFilm.h"
+
+#include "VersionKavrel.h"
 
 namespace {
 
-const CModuleFilm MODULE{VERSION_MODULE_FILM, &ExporterFilm, &ExporterImageCarte};
+const CModuleFilm MODULE{MARQUE_MODULE_FILM, sizeof(CModuleFilm), KAVREL_VERSION, &ExporterFilm, &ExporterImageCarte};
 
 }  // namespace
 

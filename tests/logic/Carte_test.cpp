@@ -398,6 +398,23 @@ TEST_F(CarteTest, ReplierParDoubleClicEspaceEtToucheI)
     ASSERT_TRUE(SurvolerCarte(s, 40, 300));
     EXPECT_TRUE(ToucheCarte(s, 32));
     EXPECT_TRUE(brest.m_Replie);
+    // Repliée sous le pointeur, elle se montre repliée tout de suite : hors
+    // du survol, même si le pointeur bouge un peu sans la quitter.
+    EXPECT_FALSE(brest.m_Survol);
+    EXPECT_TRUE(CommuneSurvolee(s));
+    EXPECT_FALSE(SurvolerCarte(s, 41, 300));
+    EXPECT_FALSE(brest.m_Survol);
+    // Un second geste la déplie, survolée.
+    EXPECT_TRUE(ReplierCommuneSurvolee(s));
+    EXPECT_FALSE(brest.m_Replie);
+    EXPECT_TRUE(brest.m_Survol);
+    // Repliée puis quittée, elle reprend le survol au retour du pointeur.
+    EXPECT_TRUE(ToucheCarte(s, 32));
+    EXPECT_TRUE(brest.m_Replie);
+    SurvolerCarte(s, 400, 300);
+    EXPECT_FALSE(CommuneSurvolee(s));
+    EXPECT_TRUE(SurvolerCarte(s, 40, 300));
+    EXPECT_TRUE(brest.m_Survol);
     EXPECT_TRUE(ReplierCommuneSurvolee(s));
     EXPECT_FALSE(brest.m_Replie);
     EXPECT_FALSE(ToucheCarte(s, 'x'));

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/TextesLogique.h"
 #include "support/AppelDansUnFils.h"
 #include "support/DossierTemporaire.h"
 #include "support/RetourEnregistreur.h"
@@ -91,6 +93,65 @@ TEST(ChargementRefuse, LaGenealogieChargeeReste)
         // le seul message est le refus.
         EXPECT_EQ(obtenu, std::to_string(static_cast<int>(c.issue)) + "|" + message + "|1|Message:" + message +
                               "|intacte");
+    }
+}
+
+// Un retour qui épuise la mémoire quand le chargement annonce une étape : la
+// première allocation de cette étape échouerait de même.
+class RetourSansMemoire : public RetourEnregistreur {
+public:
+    explicit RetourSansMemoire(std::string etape) : m_etape(std::move(etape)) {}
+    bool m_actif = false;
+    void Statut(const std::string& texte) override
+    {
+        RetourEnregistreur::Statut(texte);
+        if (m_actif && texte == m_etape) {
+            m_actif = false;
+            throw std::bad_alloc();
+        }
+    }
+
+private:
+    std::string m_etape;
+};
+
+// La mémoire manque pendant le rechargement : avant que les tables ne soient
+// remplacées, la généalogie d'avant reste jouable ; après, les tables sont
+// vidées. Dans les deux cas le message « Mémoire insuffisante pour
+// charger … » à la fin, et jamais d'exception au-delà du chargement.
+TEST(ChargementRefuse, MemoireInsuffisante)
+{
+    struct Cas {
+        const char* nom;
+        const char* etape;
+        bool remplacees;
+        const char* fin;
+    };
+    const Cas cas[] = {
+        {"a_la_lecture", TEXTE_LECTURE_GEDCOM, false, " : la g\xE9n\xE9" "alogie d\xE9j\xE0 charg\xE9" "e est gard\xE9" "e."},
+        {"a_l_analyse_des_lieux", TEXTE_ANALYSE_LIEUX, true, " : aucune g\xE9n\xE9" "alogie n'est charg\xE9" "e."},
+    };
+    const DossierTemporaire dossier;
+    fs::copy_file(CHEMIN_EXEMPLE, dossier.Fichier("exemple.ged"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RetourSansMemoire retour(c.etape);
+        const HorlogeFixe horloge(InstantDe(2026, 1, 1));
+        CSessionKavrel session(retour, horloge);
+        ASSERT_TRUE(session.Charger(KAVREL_DONNEES).empty());
+        ASSERT_EQ(session.ChargerFichier(dossier.Fichier("exemple.ged")).issue, IssueChargement::Termine);
+        retour.m_messages.clear();
+        retour.m_actif = true;
+        const CResultatChargement r = session.ChargerFichier(dossier.Fichier("exemple.ged"));
+        EXPECT_EQ(r.issue, IssueChargement::MemoireInsuffisante);
+        EXPECT_EQ(r.tablesRemplacees, c.remplacees);
+        const std::string message = "M\xE9moire insuffisante pour charger " + dossier.Fichier("exemple.ged") + c.fin;
+        EXPECT_EQ(r.message, message);
+        // Le dernier message (le résumé de la lecture a pu le précéder).
+        ASSERT_FALSE(retour.m_messages.empty());
+        EXPECT_EQ(retour.m_messages.back().texte, message);
+        EXPECT_EQ(session.m_NbIndividus, c.remplacees ? 0 : 42);
+        EXPECT_EQ(session.m_NbEvenements, c.remplacees ? 0 : 104);
     }
 }
 

@@ -37,6 +37,16 @@ TEST(Legende, MoinsDUnQuartDuPanneauAToutesLesTailles)
     EXPECT_EQ(grande.taille, 8);
 }
 
+TEST(Legende, LExempleDeDateEstimeeSuitLaFormeDesEtiquettes)
+{
+    // Les étiquettes écrivent « 12/03/1852(EST) » ou, en français, « v. 1852 (est.) ».
+    const std::string origine = LignesLegende(false, false)[2].texte;
+    const std::string francais = LignesLegende(false, true)[2].texte;
+    EXPECT_NE(origine.find("12/03/1852(EST)"), std::string::npos);
+    EXPECT_NE(francais.find("v. 1852 (est.)"), std::string::npos);
+    EXPECT_EQ(francais.find("(EST)"), std::string::npos);
+}
+
 TEST(Legende, ChangeDeCoinQuandLEvenementTombeDessous)
 {
     const std::vector<CLigneLegende> lignes = LignesLegende(false);

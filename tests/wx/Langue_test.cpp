@@ -77,6 +77,12 @@ TEST_F(Langue, ResumesAccordesEtMilliersEnFrancais)
         {"1 unions\n2 naissances\n1 décès\n0 dates incohérentes\n1 individus sur 40 indeterminés",
          "1 union\n2 naissances\n1 décès\n0 date incohérente\n1 individu indéterminé sur 40"},
         {"Capacité dépassée : 1 individus ignorés", "Capacité dépassée : 1 individu ignoré"},
+        // Ce que le film laisse de côté : le noyau accorde déjà, la fenêtre groupe les milliers.
+        {"12034 événements sans date ne sont pas dans le film\n1 événement à la date illisible n'est pas dans le film",
+         "12\u202F034 événements sans date ne sont pas dans le film\n"
+         "1 événement à la date illisible n'est pas dans le film"},
+        {"10053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)",
+         "10\u202F053 décès estimés après aujourd'hui sont laissés sans date (personnes peut-être en vie)"},
         // Une ligne qu'aucun format ne décrit passe telle quelle.
         {"Jeu de caractères inconnu : KOI8, lu comme Windows-1252",
          "Jeu de caractères inconnu : KOI8, lu comme Windows-1252"},
@@ -87,6 +93,8 @@ TEST_F(Langue, ResumesAccordesEtMilliersEnFrancais)
         EXPECT_EQ(Utf8(TraduireMessage(wxString::FromUTF8(c.noyau))), c.francais);
     }
     EXPECT_EQ(Utf8(TraduireTitre(wxT("Message"))), "Kavrel");
+    // Les dates s'écrivent en français sous le catalogue français.
+    EXPECT_TRUE(CatalogueFrancais());
     // Aucun titre ne garde de lettre d'accès du catalogue.
     EXPECT_EQ(Utf8(TraduireTitre(wxT("About"))), "À propos de Kavrel");
 
@@ -94,6 +102,7 @@ TEST_F(Langue, ResumesAccordesEtMilliersEnFrancais)
     Choisir("C");
     for (const CasMessage& c : cas) EXPECT_EQ(Utf8(TraduireMessage(wxString::FromUTF8(c.noyau))), c.noyau);
     EXPECT_EQ(Utf8(TraduireTitre(wxT("Message"))), "Message");
+    EXPECT_FALSE(CatalogueFrancais());
 }
 
 std::string ContenuDe(const fs::path& chemin)
