@@ -38,7 +38,9 @@ bool CAnciensCodes::Lire(const std::string& chemin)
 
 void CAnciensCodes::Remplir(std::vector<CCorrespondance> correspondances)
 {
-    std::stable_sort(correspondances.begin(), correspondances.end(), Avant);
+    // Le fichier est déjà rangé : le rangement n'est refait que s'il ne l'est pas.
+    if (!std::is_sorted(correspondances.begin(), correspondances.end(), Avant))
+        std::stable_sort(correspondances.begin(), correspondances.end(), Avant);
     m_Correspondances = std::move(correspondances);
 }
 

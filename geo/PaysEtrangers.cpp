@@ -169,6 +169,8 @@ std::vector<std::string_view> Mots(std::string_view t)
 
 GenrePays PaysDansLeTexte(std::string_view partie)
 {
+    // Un seul mot : la partie entière, lue ailleurs.
+    if (partie.find_first_of(" \t,") == std::string_view::npos) return GenrePays::Aucun;
     const std::vector<std::string_view> mots = Mots(partie);
     if (mots.size() < 2) return GenrePays::Aucun;
     auto cleDesMots = [&](std::size_t debut, std::size_t fin) {

@@ -71,14 +71,20 @@ CResultatResolution ResoudreLieux(CLieu* lieux, int nbLieux, const CGazetteer& g
                 methode = LIEU_PAR_ANCIEN_CODE;
             }
         }
+        // La première ligne d'une suite d'homonymes est d'un nom actuel s'il y
+        // en a un : son genre dit si la commune a été trouvée par un ancien nom.
+        bool ancienNom = false;
         if (trouvee == nullptr && parNom) {
             if (const CCommune* ligne = gazetteer.m_villesAlpha.CommuneParNom(lieu)) {
                 trouvee = CommuneDeLigne(*ligne, lieu.m_Champs[g_ColCommune], villes);
                 methode = LIEU_PAR_NOM;
+                ancienNom = ligne->m_AncienNom;
             }
         }
         // Ce qui n'est pas trouvé, ou que le lieu contredit, passe au résolveur tolérant.
-        const CDecisionLieu decision = tolerant.Reprendre(lieu, trouvee, methode, partieDuNom);
+        CDecisionLieu decision = tolerant.Reprendre(lieu, trouvee, methode, partieDuNom);
+        if (ancienNom && decision.commune == trouvee && decision.methode == LIEU_PAR_NOM)
+            decision.methode = LIEU_PAR_ANCIEN_NOM;
         lieu.m_Commune = decision.commune;
         lieu.m_Methode = decision.methode;
         if (decision.methode == LIEU_ETRANGER) {

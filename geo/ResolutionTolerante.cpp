@@ -440,11 +440,8 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     if (methodeTrouvee == LIEU_PAR_NOM)
         if (CCommune* jointe = NomJoint(lieu, indices, partieDuNom))
             return ParNom(lieu.m_Champs[partieDuNom] + "-" + lieu.m_Champs[partieDuNom + 1], jointe, LIEU_PAR_NOM);
-    if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom)) {
-        if (methodeTrouvee == LIEU_PAR_NOM && partieDuNom >= 0 && partieDuNom < NB_CHAMPS_LIEU)
-            return ParNom(lieu.m_Champs[partieDuNom], trouvee, methodeTrouvee);
+    if (trouvee != nullptr && !Contredit(indices, lieu, *trouvee, methodeTrouvee, partieDuNom))
         return {trouvee, methodeTrouvee};
-    }
     ExtraireNoms(lieu, m_Departements, indices);
     for (CNomCandidat& nom : indices.noms) nom.cle = Cle(SansPoints(nom.texte));
     // « Gonesse, Nr: Paris » : la commune nommée après « près de » n'est pas

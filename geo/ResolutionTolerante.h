@@ -27,7 +27,9 @@ public:
 
     // Reprend le lieu après la résolution habituelle, qui a trouvé « trouvee »
     // (nulle si rien) par la méthode donnée ; partieDuNom est la partie qui
-    // porte le nom selon la disposition (−1 si aucune).
+    // porte le nom selon la disposition (−1 si aucune). Une commune trouvée
+    // et gardée l'est avec la méthode donnée (à l'appelant de dire si son nom
+    // était un ancien nom).
     // Rend la décision : la commune trouvée quand le lieu ne la contredit pas,
     // sinon ce que les indices du lieu désignent.
     CDecisionLieu Reprendre(const CLieu& lieu, CCommune* trouvee, int methodeTrouvee, int partieDuNom) const;
