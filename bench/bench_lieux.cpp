@@ -154,14 +154,14 @@ void BM_ResoudreLieuxDifficiles(benchmark::State& state)
 BENCHMARK(BM_ResoudreLieuxDifficiles)->Unit(benchmark::kMillisecond);
 
 // Un seul lieu démesuré, de state.range(0) caractères : des mots (noms de
-// communes, « St », nombres, « près de ») sans virgule, puis la commune et son
+// communes, « St », nombres, « près ») sans virgule ni barre, et son
 // département. Le temps doit croître comme la longueur, pas comme son carré.
 void BM_ResoudreUnLieuTresLong(benchmark::State& state)
 {
     const CGazetteer& g = Repertoire();
     const std::string chemin = CheminRapport();
     const std::size_t longueur = static_cast<std::size_t>(state.range(0));
-    static constexpr const char* MOTS[] = {"St ", "Pol ", "de ", "L\xE9on ", "29250 ", "pr\xE8s ", "Quimper/", "(29) "};
+    static constexpr const char* MOTS[] = {"St ", "Pol ", "de ", "L\xE9on ", "29250 ", "pr\xE8s ", "Quimper ", "Kerlaz "};
     std::vector<CLieu> lieux(1);
     std::string& texte = lieux[0].m_Champs[0];
     for (std::size_t k = 0; texte.size() < longueur; ++k) texte += MOTS[k % std::size(MOTS)];

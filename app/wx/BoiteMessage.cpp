@@ -46,7 +46,7 @@ void MontrerBoiteMessage(wxWindow* parent, const wxString& titre, const wxString
             boite.Centre();
     };
     centrer();
-    boite.Bind(wxEVT_SHOW, [&centrer](wxShowEvent& ev) {
+    boite.Bind(wxEVT_SHOW, [centrer](wxShowEvent& ev) {
         if (ev.IsShown()) centrer();
         ev.Skip();
     });

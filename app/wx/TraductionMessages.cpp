@@ -83,7 +83,8 @@ wxString TraduireLigne(const wxString& ligne)
         }
         return wxString::FromUTF8(resultat);
     }
-    return ligne;
+    // Une ligne entière que le catalogue connaît (phrase complétée).
+    return CatalogueCharge() ? wxGetTranslation(ligne) : ligne;
 }
 
 }  // namespace

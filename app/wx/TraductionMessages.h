@@ -7,7 +7,8 @@
 #include <wx/string.h>
 
 // Le message traduit ligne à ligne ; une ligne qu'aucun format ne décrit
-// passe telle quelle.
+// est cherchée telle quelle dans le catalogue, et passe inchangée s'il ne la
+// connaît pas.
 wxString TraduireMessage(const wxString& texte);
 
 // Le titre d'une boîte traduit par le catalogue, sans lettre d'accès (« & »).

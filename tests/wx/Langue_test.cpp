@@ -77,6 +77,9 @@ TEST_F(Langue, ResumesAccordesEtMilliersEnFrancais)
         {"1 unions\n2 naissances\n1 décès\n0 dates incohérentes\n1 individus sur 40 indeterminés",
          "1 union\n2 naissances\n1 décès\n0 date incohérente\n1 individu indéterminé sur 40"},
         {"Capacité dépassée : 1 individus ignorés", "Capacité dépassée : 1 individu ignoré"},
+        // Une phrase du noyau que le catalogue complète.
+        {"Impossible de déterminer la syntaxe des lieux indiqués",
+         "Impossible de déterminer la syntaxe des lieux indiqués : aucun lieu du fichier ne nomme une commune."},
         // Ce que le film laisse de côté : le noyau accorde déjà, la fenêtre groupe les milliers.
         {"12034 événements sans date ne sont pas dans le film\n1 événement à la date illisible n'est pas dans le film",
          "12\u202F034 événements sans date ne sont pas dans le film\n"
