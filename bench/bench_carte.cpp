@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CameraFilm.h"
 #include "app/logic/Carte.h"
 #include "ports/SurfaceDessin.h"
 
@@ -205,5 +207,35 @@ void BM_SurvolerCarte(benchmark::State& etat)
     for (auto _ : etat) benchmark::DoNotOptimize(SurvolerCarte(*s, -1000, -1000));
 }
 BENCHMARK(BM_SurvolerCarte)->Unit(benchmark::kMicrosecond);
+
+// La caméra du film : une vue par image sur les événements d'une généalogie
+// pleine aux lieux tirés au hasard dans toute la France (la caméra bouge sans
+// cesse), 8 événements par seconde à 25 images par seconde. Objectif : bien
+// moins de 2 ms par image.
+void BM_CameraFilm_Image(benchmark::State& etat)
+{
+    CSessionKavrel* s = Session();
+    if (s == nullptr) return etat.SkipWithError("répertoire de data/ illisible");
+    std::vector<int> positions(static_cast<std::size_t>(s->m_NbEvenements));
+    std::iota(positions.begin(), positions.end(), 0);
+    CCameraFilm camera(*s, positions, 1060, 640, 8, 25);
+    const int n = static_cast<int>(positions.size());
+    std::int64_t image = 0;
+    for (auto _ : etat) {
+        const int k = static_cast<int>(std::min<std::int64_t>(image++ * 8 / 25, n - 1));
+        benchmark::DoNotOptimize(camera.Image(k));
+    }
+    etat.counters["coupes"] = camera.NbCoupes();
+}
+BENCHMARK(BM_CameraFilm_Image)->Unit(benchmark::kMicrosecond);
+
+// Cadrer sur la famille : les communes des 180 000 événements.
+void BM_VueFamille(benchmark::State& etat)
+{
+    CSessionKavrel* s = Session();
+    if (s == nullptr) return etat.SkipWithError("répertoire de data/ illisible");
+    for (auto _ : etat) benchmark::DoNotOptimize(VueFamille(*s, 1280, 720));
+}
+BENCHMARK(BM_VueFamille)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -118,14 +118,35 @@ std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& o
     return {};
 }
 
+namespace {
+
+// La part de l'image où le cadrage pose les communes : au-dessus du bandeau
+// et, pour la famille, en laissant à droite la place des étiquettes, qui
+// s'écrivent à droite de leur commune.
+struct CCadreUtile {
+    int largeur, hauteur;
+};
+
+CCadreUtile CadreUtile(const COptionsFilm& options, bool placeDesEtiquettes)
+{
+    const int etiquettes = placeDesEtiquettes ? std::min(240, options.largeur / 5) : 0;
+    return {std::max(16, options.largeur - etiquettes), std::max(16, options.hauteur - HauteurBandeau(options.hauteur))};
+}
+
+}  // namespace
+
 CVueCarte VueDuCadrage(const CSessionKavrel& session, const COptionsFilm& options)
 {
     switch (options.cadrage) {
-    case CadrageFilm::France:
-        return VueFrance(session, options.largeur, options.hauteur);
+    case CadrageFilm::France: {
+        const CCadreUtile cadre = CadreUtile(options, false);
+        return VueFrance(session, cadre.largeur, cadre.hauteur);
+    }
     case CadrageFilm::Famille:
-    case CadrageFilm::Suivre:
-        return VueFamille(session, options.largeur, options.hauteur, options.du, options.au);
+    case CadrageFilm::Suivre: {
+        const CCadreUtile cadre = CadreUtile(options, true);
+        return VueFamille(session, cadre.largeur, cadre.hauteur, options.du, options.au);
+    }
     case CadrageFilm::Vue:
         break;
     }
@@ -139,7 +160,10 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     const CAffichageEvenement affichage = PreparerAffichage(session);
     if (!affichage.afficher) return false;
     PoserVue(session, vue);
-    const int population = DessinerCarte(session, surface, options.carte);
+    // La caméra et le cadrage sur la famille s'approchent : contours fins.
+    COptionsCarte carte = options.carte;
+    carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre;
+    const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));
     return true;
 }
@@ -171,8 +195,9 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
     // image tant qu'elle bouge, et les images répétées dès qu'elle se pose.
     const CVueCarte vueFixe = VueDuCadrage(session, options);
     std::optional<CCameraFilm> camera;
+    const CCadreUtile cadre = CadreUtile(options, true);
     if (options.cadrage == CadrageFilm::Suivre)
-        camera.emplace(session, positions, options.largeur, options.hauteur, options.vitesse, options.imagesParSeconde);
+        camera.emplace(session, positions, cadre.largeur, cadre.hauteur, options.vitesse, options.imagesParSeconde);
     for (int k = 0; k < n; ++k) {
         const std::int64_t nb = PremiereImage(k + 1, options.vitesse, options.imagesParSeconde) -
                                 PremiereImage(k, options.vitesse, options.imagesParSeconde);
@@ -212,8 +237,8 @@ std::string ExporterImageFilm(CSessionKavrel& session, const std::string& chemin
         const std::vector<int> positions = EvenementsDuFilm(session, options.du, options.au);
         const auto k = std::find(positions.begin(), positions.end(), position);
         if (k != positions.end())
-            vue = CCameraFilm(session, positions, options.largeur, options.hauteur, options.vitesse,
-                              options.imagesParSeconde)
+            vue = CCameraFilm(session, positions, CadreUtile(options, true).largeur, CadreUtile(options, true).hauteur,
+                              options.vitesse, options.imagesParSeconde)
                       .Cible(static_cast<int>(k - positions.begin()));
     }
     if (!DessinerImageFilm(session, surface, position, options, vue))

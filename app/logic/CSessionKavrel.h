@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/PoleContour.h"
 #include "estimation/EstimationDates.h"
 #include "gedcom/CFichierGedcom.h"
 #include "geo/Gazetteer.h"
@@ -60,6 +61,9 @@ public:
     // Indices dans m_villes des communes dessinées par le dernier dessin de la
     // carte (m_NbLignes > 0), dans l'ordre du répertoire : le survol ne parcourt qu'elles.
     std::vector<int> m_communesSurCarte;
+    // Le point intérieur de chaque contour où la carte lisible écrit le nom
+    // du département, calculé au premier dessin.
+    CPolesContours m_polesContours;
     // La commune repliée sous le pointeur (indice dans m_villes, ou −1) : elle
     // se montre repliée tout de suite et ne reprend le survol qu'une fois que
     // le pointeur l'a quittée.

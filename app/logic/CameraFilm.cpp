@@ -17,14 +17,14 @@ double Adoucir(double t)
     return t * t * (3 - 2 * t);
 }
 
-// La vue à la fraction f du chemin de a vers b : zoom sur une échelle
-// logarithmique (un agrandissement régulier), centre en ligne droite.
-CVueCarte Entre(const CVueCarte& a, const CVueCarte& b, double f, int largeur, int hauteur)
+// La vue à la fraction f du chemin de a vers b : les bords de l'étendue
+// visible vont en ligne droite (décalages et largeur en km). Un point que
+// montrent les deux vues reste ainsi visible tout le long du chemin.
+CVueCarte Entre(const CVueCarte& a, const CVueCarte& b, double f, int largeur, int /*hauteur*/)
 {
-    const double z = std::exp(std::log(a.zoom) + f * (std::log(b.zoom) - std::log(a.zoom)));
-    const double cx = a.CentreX(largeur) + f * (b.CentreX(largeur) - a.CentreX(largeur));
-    const double cy = a.CentreY(hauteur) + f * (b.CentreY(hauteur) - a.CentreY(hauteur));
-    return {z, cx - largeur / (2 * z), cy - hauteur / (2 * z)};
+    const double la = largeur / a.zoom, lb = largeur / b.zoom;
+    const double l = la + f * (lb - la);
+    return {largeur / l, a.decalageX + f * (b.decalageX - a.decalageX), a.decalageY + f * (b.decalageY - a.decalageY)};
 }
 
 // Les décalages entiers posent les contours exactement sous les communes.
@@ -93,7 +93,7 @@ CVueCarte CCameraFilm::Cible(int k) const
     const CBoiteCarte boite = BoiteFenetre(k);
     if (boite.vide) return m_france;
     return VueAjustee(boite, m_largeur, m_hauteur, MARGE_FAMILLE, m_france.zoom,
-                      std::max(m_france.zoom, ZOOM_CADRAGE_MAX));
+                      std::max(m_france.zoom, ZOOM_CAMERA_MAX));
 }
 
 bool CCameraFilm::Contient(const CVueCarte& vue, const CBoiteCarte& boite, double marge) const

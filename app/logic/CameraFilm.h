@@ -33,6 +33,10 @@ inline constexpr double FENETRE_CAMERA = 2.5;
 inline constexpr double DUREE_MOUVEMENT = 1.0;
 // Déplacement le plus grand d'une image à la suivante, en fraction de l'image.
 inline constexpr double SAUT_MAX = 0.1;
+// Zoom le plus fort de la caméra : une image de 1280 pixels couvre quelque
+// 80 km, assez près pour suivre une famille de commune en commune voisine
+// (le film trace alors les contours d'un trait fin).
+inline constexpr double ZOOM_CAMERA_MAX = 16;  // pixels par km
 
 // Déplacement, en fraction de l'image, d'un point de l'image entre deux vues
 // successives : le plus grand sur les bords et les coins, en largeur ou en
@@ -43,6 +47,9 @@ class CCameraFilm {
 public:
     // positions : les positions dans l'index des événements du film, dans
     // leur ordre ; chacun reste imagesParEvenement images (ips / vitesse).
+    // largeur × hauteur : la part de l'image où la caméra pose les communes,
+    // à partir de son coin haut gauche (sans le bandeau ni la place des
+    // étiquettes) ; les vues rendues valent pour toute l'image.
     CCameraFilm(const CSessionKavrel& session, const std::vector<int>& positions, int largeur, int hauteur,
                 double vitesse, int imagesParSeconde);
 

@@ -150,7 +150,7 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
-        surface.TraitContoursFin(options.lisible);
+        surface.TraitContoursFin(options.lisible || options.contoursFins);
         if (surface.DebutContours(z, ox, oy)) return;
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
@@ -197,13 +197,15 @@ private:
         }
     }
 
-    // Carte lisible : le nom de chaque département au centre de la boîte de
-    // son contour, à la taille qui fait tenir le nom dans 70 % de la largeur
-    // de la boîte, entre 7 et 20 points ; un contour trop petit à ce zoom n'a
-    // pas de nom.
+    // Carte lisible : le nom de chaque département centré sur le point de
+    // son contour le plus éloigné des bords, à une taille qui suit l'aire du
+    // département (la racine de l'aire, comme une longueur), réduite jusqu'à
+    // ce que le nom tienne dans le contour : jamais dans la mer ni chez le
+    // voisin. Un département trop petit à ce zoom pour son nom n'en a pas.
     void NomsDepartementsLisibles()
     {
-        constexpr int TAILLE_MESURE = 10, TAILLE_MIN = 7, TAILLE_MAX = 20;
+        constexpr int TAILLE_MESURE = 10, TAILLE_MIN = 7, TAILLE_MAX = 22;
+        constexpr double POINTS_PAR_KM = 0.15;  // par km de côté du carré de même aire, au zoom 1
         const CDepartements& deps = s.m_departements;
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
@@ -215,16 +217,26 @@ private:
             if (nb == 0 || deps.m_Departements == nullptr || numero < 0 || numero >= deps.m_NbEntrees) continue;
             const std::string& nom = deps.m_Departements[numero].m_Nom;
             if (nom.empty()) continue;
-            int xmin, xmax, ymin, ymax;
-            BoiteContour(contour, nb, xmin, xmax, ymin, ymax);
-            const double largeurBoite = z * (xmax - xmin);
-            const int largeurMesure = surface.MesurerTexte(nom, TAILLE_MESURE).largeur;
-            if (largeurMesure <= 0) continue;
-            const int taille = std::min(TAILLE_MAX, Tronquer(TAILLE_MESURE * 0.7 * largeurBoite / largeurMesure));
+            const CPoleContour& pole = s.m_polesContours.Pole(n, contour.m_Points, nb);
+            if (pole.rayon <= 0) continue;
+            const double cx = z * (pole.x - ox);
+            const double cy = z * (pole.y - oy);
+            int taille = std::min(TAILLE_MAX, Tronquer(POINTS_PAR_KM * std::sqrt(pole.aire) * z));
+            if (taille < TAILLE_MIN) continue;
+            // Hors de la surface, rien à écrire.
+            const TailleTexte mesure = surface.MesurerTexte(nom, TAILLE_MESURE);
+            const double demiL = mesure.largeur * taille / (2.0 * TAILLE_MESURE);
+            const double demiH = mesure.hauteur * taille / (2.0 * TAILLE_MESURE);
+            if (cx + demiL < 0 || cy + demiH < 0 || cx - demiL > surface.Largeur() || cy - demiH > surface.Hauteur())
+                continue;
+            // Réduite d'un sixième à chaque essai tant que le nom déborde.
+            while (taille >= TAILLE_MIN &&
+                   !BoiteDansContour(contour.m_Points, nb, pole.x, pole.y,
+                                     mesure.largeur * taille / (2.0 * TAILLE_MESURE) / z,
+                                     mesure.hauteur * taille / (2.0 * TAILLE_MESURE) / z))
+                taille = std::min(taille - 1, taille * 5 / 6);
             if (taille < TAILLE_MIN) continue;
             const TailleTexte t = surface.MesurerTexte(nom, taille);
-            const double cx = z * ((xmin + xmax) / 2.0 - ox);
-            const double cy = z * ((ymin + ymax) / 2.0 - oy);
             TexteDecoupe(surface, nom, Tronquer(cx - t.largeur / 2.0), Tronquer(cy - t.hauteur / 2.0),
                          COULEUR_NOM_DEPARTEMENT, taille);
         }
@@ -257,10 +269,11 @@ private:
         return p.x >= 0 && p.y >= 0 && p.x < surface.Largeur() && p.y < surface.Hauteur();
     }
 
-    void EcrireEtiquette(const CCommune& c, int x, int y, Couleur couleur)
+    void EcrireEtiquette(const CCommune& c, int x, int y, Couleur couleur, Instant date, const CIndividu* personne)
     {
         if (options.lisible) {
-            lignesLisibles.push_back({static_cast<int>(&c - s.m_villes.m_Communes.get()), texte, couleur});
+            const int individu = personne != nullptr ? static_cast<int>(personne - s.m_individus.get()) : -1;
+            lignesLisibles.push_back({static_cast<int>(&c - s.m_villes.m_Communes.get()), texte, couleur, date, individu});
             return;
         }
         if (HorsSurfaceGauche(x, texte.size(), TAILLE_ETIQUETTE)) return;
@@ -295,7 +308,8 @@ private:
                     AjouterConjoint(texte, u.m_Mari, t, "INCONNU");
                     texte += '/';
                     AjouterConjoint(texte, u.m_Femme, t, "INCONNUE");
-                    EcrireEtiquette(*c, x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE);
+                    EcrireEtiquette(*c, x, y, marquee ? COULEUR_ROUGE : COULEUR_FAMILLE, e->m_Date.m_Date,
+                                    u.m_Mari != nullptr ? u.m_Mari : u.m_Femme);
                 }
                 c->m_NbLignes += 1;
             }
@@ -315,7 +329,8 @@ private:
                         texte += TexteDateAffichee(*enfant->m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                     texte += ' ';
                     AjouterNomPropre(texte, enfant->m_Prenoms);
-                    EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT);
+                    EcrireEtiquette(*c, x, y, enfant->m_Marque ? COULEUR_ROUGE : COULEUR_ENFANT,
+                                    enfant->m_Naissance != nullptr ? enfant->m_Naissance->m_Date.m_Date : 0, enfant);
                 }
                 c->m_NbLignes += 1;
             }
@@ -346,7 +361,7 @@ private:
                 texte += TexteDateAffichee(*p.m_Naissance, s.m_datesEnFrancais, FormeDate::Courte);
                 texte += ' ';
                 AjouterPrenomsNom(texte, p);
-                EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE);
+                EcrireEtiquette(*c, x, y, p.m_Marque ? COULEUR_ROUGE : COULEUR_ISOLE, p.m_Naissance->m_Date.m_Date, &p);
             }
             c->m_NbLignes += 1;
         }
@@ -387,7 +402,11 @@ private:
         // Les étiquettes gardées, rangées par commune dans l'ordre du comptage.
         std::stable_sort(lignesLisibles.begin(), lignesLisibles.end(),
                          [](const CLigneLisible& a, const CLigneLisible& b) { return a.commune < b.commune; });
+        if (options.lignesRecueillies != nullptr) *options.lignesRecueillies = lignesLisibles;
         std::vector<CCommuneLisible> communes;
+        // Les lignes gardées de chaque commune, au budget sauf pour la commune survolée.
+        std::vector<CLigneLisible> gardees;
+        gardees.reserve(lignesLisibles.size());
         std::size_t ligne = 0;
         const int n = NbCommunes();
         for (int i = 0; i < n; ++i) {
@@ -401,6 +420,14 @@ private:
             const std::size_t premiere = ligne;
             while (ligne < lignesLisibles.size() && lignesLisibles[ligne].commune == i) ++ligne;
             if (!PointDansSurface(p)) continue;
+            const std::size_t premiereGardee = gardees.size();
+            if (c.m_Survol) {
+                gardees.insert(gardees.end(), lignesLisibles.begin() + premiere, lignesLisibles.begin() + ligne);
+            } else {
+                const std::vector<CLigneLisible> auBudget =
+                    LignesAuBudget(lignesLisibles.data() + premiere, static_cast<int>(ligne - premiere), BUDGET_LIGNES);
+                gardees.insert(gardees.end(), auBudget.begin(), auBudget.end());
+            }
             CCommuneLisible l;
             l.commune = i;
             l.x = p.x;
@@ -409,13 +436,14 @@ private:
             l.taille = TailleNomCommune(poids);
             l.couleur = CouleurCommune(c);
             l.survol = c.m_Survol;
+            l.marque = c.m_Marque;
             // La commune de l'événement affiché est étiquetée d'abord.
             l.priorite = poids + (c.m_Marque ? (1 << 24) : 0);
-            l.premiereLigne = static_cast<int>(premiere);
-            l.nbLignes = static_cast<int>(ligne - premiere);
+            l.premiereLigne = static_cast<int>(premiereGardee);
+            l.nbLignes = static_cast<int>(gardees.size() - premiereGardee);
             communes.push_back(std::move(l));
         }
-        DessinerCommunesLisibles(surface, communes, lignesLisibles);
+        DessinerCommunesLisibles(surface, communes, gardees);
     }
 
     static Couleur CouleurCommune(const CCommune& c)
@@ -465,6 +493,61 @@ int TailleNomCommune(int poids)
 {
     const float taille = 8.0f * std::sqrt(static_cast<float>(poids) / 10.0f);
     return std::max(8, static_cast<int>(taille));
+}
+
+namespace {
+
+// Surface d'un pixel qui ne dessine rien : la liste d'une commune.
+class SurfacePoint : public SurfaceDessin {
+public:
+    void Effacer() override {}
+    void Polygone(const PointCarte*, int, double, int, int, Couleur) override {}
+    void Texte(const std::string&, int, int, Couleur, int) override {}
+    void Ligne(int, int, int, int, Couleur, int) override {}
+    void Repere(int, int) override {}
+    int Largeur() const override { return 1; }
+    int Hauteur() const override { return 1; }
+};
+
+}  // namespace
+
+std::vector<CLigneLisible> ListeDeLaCommune(CSessionKavrel& s, int commune)
+{
+    std::vector<CLigneLisible> liste;
+    if (commune < 0 || commune >= std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX)) return liste;
+    CCommune& c = s.m_villes.m_Communes[commune];
+    // La commune au pixel (0, 0) d'une surface d'un pixel : seules ses
+    // étiquettes sont gardées ; dépliée et survolée, elles y sont toutes.
+    const double zoom = s.m_zoom, dx = s.m_decalageX, dy = s.m_decalageY;
+    const bool replie = c.m_Replie, survol = c.m_Survol;
+    s.m_decalageX = c.m_X - 60;
+    s.m_decalageY = 2700 - c.m_Y;
+    c.m_Replie = false;
+    c.m_Survol = true;
+    // Les marques de l'événement affiché restent : DessinerCarte les efface
+    // des communes seulement.
+    std::vector<CLigneLisible> toutes;
+    COptionsCarte options;
+    options.familles = options.enfants = options.isoles = options.lisible = true;
+    options.lignesRecueillies = &toutes;
+    SurfacePoint surface;
+    DessinerCarte(s, surface, options);
+    s.m_zoom = zoom;
+    s.m_decalageX = dx;
+    s.m_decalageY = dy;
+    c.m_Replie = replie;
+    c.m_Survol = survol;
+    for (CLigneLisible& l : toutes)
+        if (l.commune == commune) liste.push_back(std::move(l));
+    return liste;
+}
+
+int IndiceCommuneSurvolee(const CSessionKavrel& s)
+{
+    const int n = std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX);
+    for (const int i : s.m_communesSurCarte)
+        if (i >= 0 && i < n && s.m_villes.m_Communes[i].m_Survol) return i;
+    return -1;
 }
 
 bool SurvolerCarte(CSessionKavrel& session, int x, int y)

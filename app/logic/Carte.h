@@ -6,10 +6,12 @@
 // Le dessin est écrit une fois ici, contre une SurfaceDessin : le panneau de la
 // fenêtre, un fichier SVG ou un enregistreur de tests.
 #include <string>
+#include <vector>
 
 class CCommune;
 class CSessionKavrel;
 class SurfaceDessin;
+struct CLigneLisible;
 
 struct COptionsCarte {
     bool familles = false;      // case « Familles »
@@ -25,6 +27,12 @@ struct COptionsCarte {
     bool lisible = false;
     // La boîte de légende dans le coin haut droit.
     bool legende = false;
+    // Carte lisible : reçoit toutes les étiquettes gardées, avant le budget
+    // de lignes (la liste d'une commune cliquée).
+    std::vector<CLigneLisible>* lignesRecueillies = nullptr;
+    // Contours d'un pixel quel que soit le zoom, même sur la carte ordinaire
+    // (le film qui suit l'action s'approche bien plus que la fenêtre).
+    bool contoursFins = false;
 };
 
 // Dessine toute la carte à la date session.m_dateCourante avec la vue de la
@@ -52,3 +60,12 @@ bool CommuneSurvolee(const CSessionKavrel& session);
 // Touche relâchée sur la carte : espace (32) replie la commune survolée, i ou I
 // (105, 73) replie ou déplie toutes les communes.
 bool ToucheCarte(CSessionKavrel& session, int codeTouche);
+
+// Les familles, enfants et personnes seules d'une commune (indice dans le
+// répertoire) vivants à la date de lecture, tels que la carte les écrit,
+// toutes cases cochées et commune dépliée ; chaque ligne porte sa personne.
+// L'état d'affichage des communes est refait au dessin suivant.
+std::vector<CLigneLisible> ListeDeLaCommune(CSessionKavrel& session, int commune);
+
+// La commune survolée (indice dans le répertoire), ou −1.
+int IndiceCommuneSurvolee(const CSessionKavrel& session);

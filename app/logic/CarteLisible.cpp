@@ -2,6 +2,7 @@
 #include "app/logic/CarteLisible.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/logic/CouleursCarte.h"
@@ -56,7 +57,48 @@ void Ecrire(SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<
     }
 }
 
+// Un anneau autour du point de la commune de l'événement affiché : il se
+// voit parmi les croix, à toute densité.
+void Anneau(SurfaceDessin& surface, double x, double y)
+{
+    constexpr int RAYON = 9, SEGMENTS = 20, EPAISSEUR = 3;
+    constexpr double PI = 3.14159265358979323846;
+    for (int k = 0; k < SEGMENTS; ++k) {
+        const double a = 2 * PI * k / SEGMENTS, b = 2 * PI * (k + 1) / SEGMENTS;
+        surface.Ligne(Tronquer(x + RAYON * std::cos(a)), Tronquer(y + RAYON * std::sin(a)),
+                      Tronquer(x + RAYON * std::cos(b)), Tronquer(y + RAYON * std::sin(b)), COULEUR_ROUGE, EPAISSEUR);
+    }
+}
+
 }  // namespace
+
+std::vector<CLigneLisible> LignesAuBudget(const CLigneLisible* lignes, int nb, int budget)
+{
+    if (nb <= budget || budget < 1) return {lignes, lignes + std::max(0, nb)};
+    std::vector<int> ordre(nb);
+    for (int k = 0; k < nb; ++k) ordre[k] = k;
+    // L'événement affiché d'abord, puis du plus récent au plus ancien.
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const bool ra = lignes[a].couleur == COULEUR_ROUGE, rb = lignes[b].couleur == COULEUR_ROUGE;
+        if (ra != rb) return ra;
+        return lignes[a].date > lignes[b].date;
+    });
+    int gardees = budget - 1;
+    while (gardees < nb && lignes[ordre[gardees]].couleur == COULEUR_ROUGE) ++gardees;
+    std::vector<bool> garder(nb, false);
+    for (int k = 0; k < gardees; ++k) garder[ordre[k]] = true;
+    std::vector<CLigneLisible> r;
+    for (int k = 0; k < nb; ++k)
+        if (garder[k]) r.push_back(lignes[k]);
+    if (gardees < nb) {
+        CLigneLisible autres;
+        autres.commune = lignes[0].commune;
+        autres.texte = "\x85 et " + std::to_string(nb - gardees) + (nb - gardees > 1 ? " autres" : " autre");
+        autres.couleur = COULEUR_GROUPE_MASQUE;
+        r.push_back(autres);
+    }
+    return r;
+}
 
 void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommuneLisible>& communes,
                               const std::vector<CLigneLisible>& lignes)
@@ -109,6 +151,18 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
     for (const CGroupeMasque& g : placement.groupes)
         surface.Texte("+" + std::to_string(g.nombre), g.rect.x, g.rect.y, COULEUR_GROUPE_MASQUE,
                       TAILLE_GROUPE_MASQUE);
+
+    // L'événement affiché : un anneau autour de sa commune, et son étiquette
+    // récrite par-dessus tout ce qui l'entoure.
+    for (std::size_t k = 0; k < placees.size(); ++k) {
+        const CCommuneLisible& c = communes[placees[k]];
+        if (!c.marque) continue;
+        Anneau(surface, c.x, c.y);
+        const CEtiquettePlacee& p = placement.etiquettes[k];
+        if (p.etat != EtatEtiquette::Masquee)
+            Ecrire(surface, c, lignes, p.rect, etendues[placees[k]].nom.hauteur, hauteurLigne,
+                   p.etat == EtatEtiquette::Complete);
+    }
 
     // La commune survolée : toute son étiquette sur un fond clair, à la
     // première place candidate ramenée dans la surface.

@@ -105,14 +105,21 @@ bool ChercherPlace(const COccupation& occupation, double x, double y, int largeu
     return false;
 }
 
-// Place d'un « +N » : les positions candidates autour du point, puis les
-// mêmes repoussées de 10, 20, 30 et 40 pixels dans leur direction.
+// Place d'un « +N » : sur le point même de la commune qui l'ouvre (il est
+// écrit à la place des communes qu'il compte, donc sur terre et non dans la
+// mer voisine), puis autour, collé au point ou repoussé de 10 ou 20 pixels.
 bool ChercherPlaceGroupe(const COccupation& occupation, double x, double y, int largeur, int hauteur,
                          int largeurSurface, int hauteurSurface, CRectangle& place)
 {
+    const CRectangle dessus{Tronquer(std::floor(x)) - largeur / 2, Tronquer(std::floor(y)) - hauteur / 2, largeur,
+                            hauteur};
+    if (DansLaSurface(dessus, largeurSurface, hauteurSurface) && occupation.Libre(dessus)) {
+        place = dessus;
+        return true;
+    }
     constexpr int DIRECTIONS[NB_POSITIONS_CANDIDATES][2] = {{1, -1}, {1, 0},  {1, 1},  {-1, -1},
                                                             {-1, 0}, {-1, 1}, {0, -1}, {0, 1}};
-    for (int d = 0; d <= 40; d += 10) {
+    for (int d = 0; d <= 20; d += 10) {
         for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
             CRectangle r = PositionCandidate(x, y, largeur, hauteur, n);
             r.x += d * DIRECTIONS[n][0];
@@ -184,7 +191,7 @@ CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etique
 
     // Les communes sans étiquette, dans le même ordre : chacune rejoint le
     // « +N » ouvert le plus proche dans le rayon, ou en ouvre un à une place
-    // libre (au plus à 40 pixels de plus) ; sans place libre, elle rejoint le plus proche quelle que soit la
+    // libre (sur son point ou tout contre) ; sans place libre, elle rejoint le plus proche quelle que soit la
     // distance, et s'il n'y en a aucun, le sien est posé quand même.
     constexpr double RAYON2 = static_cast<double>(RAYON_GROUPE_MASQUE) * RAYON_GROUPE_MASQUE;
     for (const int i : ordre) {

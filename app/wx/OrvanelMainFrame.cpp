@@ -278,6 +278,7 @@ bool OrvanelMainFrame::OuvrirFichier(const wxString& cheminDonne)
         AjusterReglettes();
         // La nouvelle famille à l'écran, quelle que soit la vue précédente.
         Cadrer(CadragePrevu::Famille);
+        AdapterAffichageAuFichier();
         EcrireAffichage(DebuterLecture(*this));
         SetTitle(wxFileName(chemin).GetFullName() + wxString::FromUTF8(" — Kavrel"));
         AjouterRecent(chemin);
@@ -580,12 +581,16 @@ void OrvanelMainFrame::OnPanelEnterWindow(wxMouseEvent& event)
 
 void OrvanelMainFrame::OnPanelKeyUp(wxKeyEvent& event)
 {
+    // Entrée sur la commune survolée : sa liste.
+    if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && IndiceCommuneSurvolee(*this) >= 0)
+        return MontrerListeCommune(IndiceCommuneSurvolee(*this));
     if (ToucheCarte(*this, event.GetKeyCode())) DessinerCarte();
     event.Skip();
 }
 
 void OrvanelMainFrame::OnPanelLeftDClick(wxMouseEvent& event)
 {
+    AnnulerClicCarte();
     if (ReplierCommuneSurvolee(*this)) DessinerCarte();
     event.Skip();
 }
@@ -607,6 +612,8 @@ void OrvanelMainFrame::OnPanelLeftDown(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelLeftUp(wxMouseEvent& event)
 {
     if (TerminerGlisser(*this, event.GetX(), event.GetY())) DessinerCarte();
+    FinirGlissementParImage();
+    CliquerCarte(event.GetX(), event.GetY());
 }
 
 void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
@@ -614,8 +621,8 @@ void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
     if (!m_genealogieChargee)
         m_panelCarte->SetCursor(LienAccueil(event.GetX(), event.GetY()).empty() ? wxNullCursor
                                                                                 : wxCursor(wxCURSOR_HAND));
-    if (SurvolerCarte(*this, event.GetX(), event.GetY())) DessinerCarte();
-    if (GlisserCarte(*this, event.GetX(), event.GetY(), event.LeftIsDown())) DessinerCarte();
+    if (SurvolerCarte(*this, event.GetX(), event.GetY()) && !m_glissementParImage) DessinerCarte();
+    if (GlisserCarte(*this, event.GetX(), event.GetY(), event.LeftIsDown())) GlisserImage();
 }
 
 void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
@@ -628,6 +635,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
 {
     const double debutPeinture = mesure_fenetre::Maintenant();
     AppliquerCadragePrevu();
+    if (PeindreImageGlissee()) return;
     const wxSize taille = m_panelCarte->GetClientSize();
     if (!m_tamponCarte.IsOk() || m_tamponCarte.GetSize() != taille) {
         m_tamponCarte.Create(std::max(taille.x, 1), std::max(taille.y, 1));
@@ -642,6 +650,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     // Le tampon garde l'image du dessin précédent : seul ce qui a changé
     // depuis est repeint (pendant la lecture, quelques étiquettes).
     const int population = m_redessin.Dessiner(*this, surface, options);
+    m_vueTampon = VueDe(*this);
     if (!m_genealogieChargee && !m_chargementEnCours) {
         // L'accueil est peint par-dessus le tampon : le dessin suivant repart de zéro.
         DessinerAccueil(dc);

@@ -12,6 +12,8 @@
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CadrageVue.h"
+#include "app/logic/CarteLisible.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/RedessinCarte.h"
 #include "app/wx/CacheTextes.h"
@@ -97,9 +99,31 @@ protected:
     wxSize TaillePanneau() const;
     void AppliquerCadragePrevu();
     void Cadrer(CadragePrevu cadrage);
+    // Après un chargement : la carte lisible pour un grand fichier.
+    void AdapterAffichageAuFichier();
     void OnCadrerFamille(wxCommandEvent& event);
     void OnPanelSize(wxSizeEvent& event);
     CadragePrevu m_cadragePrevu = CadragePrevu::France;
+
+    // Glisser par l'image (GlisserFenetre.cpp) : pendant le mouvement, la
+    // dernière image déplacée ; le dessin complet à la pause ou au relâché.
+    void GlisserImage();
+    void FinirGlissementParImage();
+    bool PeindreImageGlissee();
+    bool m_glissementParImage = false;
+    wxBitmap m_imageGlissee;
+    wxTimer m_minuteurGlisser;
+    CVueCarte m_vueTampon;  // la vue que montre le tampon de la carte
+
+    // La liste d'une commune cliquée (ListeCommuneFenetre.cpp).
+    void PreparerListeCommune();
+    void CliquerCarte(int x, int y);
+    void AnnulerClicCarte();
+    void MontrerListeCommune(int commune);
+    // La personne choisie dans la liste de la commune, ou −1.
+    virtual int ChoisirDansLaCommune(const wxString& titre, const std::vector<CLigneLisible>& lignes);
+    wxTimer m_minuteurClic;
+    int m_communeCliquee = -1;
     wxSize m_tailleVue;  // taille du panneau pour laquelle la vue a été posée
 
     // Les cases cochées sous la carte, la carte lisible et la légende.

@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include "app/logic/CadrageVue.h"
+#include "app/logic/CarteLisible.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
 
@@ -27,6 +28,9 @@ void OrvanelMainFrame::PreparerVue()
     m_menuAffichage->Insert(1, idFamille, Tr("&Cadrer sur la famille") + wxT("\tCtrl+1"));
     Bind(wxEVT_MENU, &OrvanelMainFrame::OnCadrerFamille, this, idFamille);
     m_panelCarte->Bind(wxEVT_SIZE, &OrvanelMainFrame::OnPanelSize, this);
+    // Une pause du pointeur pendant un glisser : la carte est redessinée en entier.
+    m_minuteurGlisser.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { FinirGlissementParImage(); });
+    PreparerListeCommune();
 
     // La fenêtre ne devient jamais si petite qu'un contrôle soit coupé.
     m_panelCarte->SetMinSize(wxSize(-1, HAUTEUR_MIN_CARTE));
@@ -78,6 +82,13 @@ void OrvanelMainFrame::Cadrer(CadragePrevu cadrage)
     m_cadragePrevu = cadrage;
     AppliquerCadragePrevu();
     DessinerCarte();
+}
+
+void OrvanelMainFrame::AdapterAffichageAuFichier()
+{
+    // Un grand fichier s'ouvre en carte lisible ; le choix de l'utilisateur
+    // reste dans la configuration, et il peut la décocher.
+    if (CarteLisibleParDefaut(m_NbIndividus)) m_menubar->Check(m_idCarteLisible, true);
 }
 
 void OrvanelMainFrame::OnTouteLaFrance(wxCommandEvent&)

@@ -20,6 +20,7 @@
 #include "app/logic/RedessinCarte.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/FondCarte.h"
+#include "app/wx/GlisserFenetre.h"
 #include "app/wx/SurfaceDessinWx.h"
 #include "ports/Horloge.h"
 
@@ -220,6 +221,41 @@ void BM_DessinFenetre_GlisserPanneau(benchmark::State& etat)
     session.m_decalageX = 0;
 }
 BENCHMARK(BM_DessinFenetre_GlisserPanneau)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// En glissant la carte comme la fenêtre le fait maintenant : pendant le
+// mouvement, la dernière image du panneau (1900 × 800, la carte lisible de
+// 1850 dessinée une fois hors mesure) est reposée décalée du déplacement du
+// pointeur, sans redessin ; le dessin complet n'a lieu qu'à la pause ou au
+// relâché (voir BM_DessinFenetre_GlisserPanneau et BM_DessinFenetre_Lisible).
+void BM_DessinFenetre_GlisserImage(benchmark::State& etat)
+{
+    CContexte& c = Contexte();
+    if (!c.pret) {
+        etat.SkipWithError("répertoire ou fichier synthétique indisponible");
+        return;
+    }
+    CSessionKavrel& session = *c.session;
+    session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
+    session.m_zoom = 0.7;
+    session.m_decalageX = session.m_decalageY = 0;
+    wxBitmap image(1900, 800);
+    {
+        wxMemoryDC dc(image);
+        wxBitmap repere;
+        COptionsCarte options;
+        options.familles = options.departements = options.lisible = options.legende = true;
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        DessinerCarte(session, surface, options);
+    }
+    wxBitmap ecran(1900, 800);
+    wxMemoryDC dc(ecran);
+    int pas = 0;
+    for (auto _ : etat) {
+        ++pas;
+        PoserImageDecalee(dc, image, (pas % 40) - 20, (pas % 30) - 15, wxColour(233, 224, 214));
+    }
+}
+BENCHMARK(BM_DessinFenetre_GlisserImage)->Arg(1850)->Unit(benchmark::kMillisecond);
 
 // Cases décochées : contours, noms et croix des communes seulement.
 void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)

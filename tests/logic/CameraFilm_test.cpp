@@ -80,7 +80,7 @@ TEST_F(CameraFilm, CheminDouxBorneEtEvenementToujoursDansLeCadre)
             const int k = film.evenement[i];
             ASSERT_TRUE(DansLeCadre(v, *sc.s.m_ordreEvenements[k]->m_Lieu->m_Commune)) << "image " << i;
             EXPECT_GE(v.zoom, france.zoom - 1e-9);
-            EXPECT_LE(v.zoom, ZOOM_CADRAGE_MAX + 1e-9);
+            EXPECT_LE(v.zoom, ZOOM_CAMERA_MAX + 1e-9);
             if (i == 0) continue;
             EXPECT_LE(SautEntreVues(film.vues[i - 1], v, L, H), SAUT_MAX + 1e-9) << "image " << i;
             if (film.vues[i - 1] == v) ++immobiles;
@@ -118,8 +118,10 @@ TEST_F(CameraFilm, ImmobileQuandToutSePasseAuMemeEndroit)
     sc.Evenement(1820, nullptr);  // sans lieu : la caméra ne bouge pas
     const CFilmCamera film = Jouer(sc, 1, 25);
     for (std::size_t i = 1; i < film.vues.size(); ++i) ASSERT_EQ(film.vues[i], film.vues[0]) << "image " << i;
-    // Le cadre de Brest et Quimper, à 80 km l'un de l'autre : le zoom lisible.
-    EXPECT_EQ(film.vues[0].zoom, ZOOM_CADRAGE_MAX);
+    // Le cadre de Brest et Quimper, à 86 km l'un de l'autre, dans une image
+    // de 1280 × 720 moins ses marges.
+    EXPECT_LT(film.vues[0].zoom, ZOOM_CAMERA_MAX);
+    EXPECT_GT(film.vues[0].zoom, 6);
 }
 
 TEST_F(CameraFilm, ActionTropRapideRejointeDUnCoupSansQuitterLeCadre)

@@ -13,6 +13,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/CarteLisible.h"
 #include "app/logic/Legende.h"
 #include "app/logic/PlacementEtiquettes.h"
 #include "app/logic/SurfaceSvg.h"
@@ -864,6 +865,79 @@ TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauch
     EXPECT_GT(comptees, 0);
 }
 
+// L'événement affiché se trouve à toute densité : un anneau rouge autour de
+// sa commune, et son étiquette récrite par-dessus les autres.
+TEST_F(CarteLisibleTest, LEvenementAfficheAUnAnneauEtSonEtiquetteParDessus)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    surface = SurfaceEnregistreuse(800, 600);
+    Dessiner();
+    const std::size_t lignesSansMarque = surface.Appels(TypeAppel::Ligne).size();
+    // Marque la naissance de l'isolé d'Arradon.
+    for (int i = 0; i < s.m_NbIndividus; ++i)
+        if (s.m_individus[i].m_Nom == "N0") s.m_individus[i].m_Marque = true;
+    Dessiner();
+    std::vector<CAppelDessin> anneau;
+    for (const CAppelDessin& a : surface.Appels(TypeAppel::Ligne))
+        if (a.taille == 3) anneau.push_back(a);
+    EXPECT_EQ(anneau.size(), 20u);
+    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), lignesSansMarque + 20);
+    // Autour du point d'Arradon (171, 389), à 9 pixels.
+    for (const CAppelDessin& a : anneau) {
+        EXPECT_EQ(a.couleur, ROUGE);
+        EXPECT_NEAR(std::hypot(a.x - 171, a.y - 389), 9, 1.5);
+    }
+    // Son nom, rouge, est écrit une seconde fois après les « +N ».
+    const std::vector<std::string> textes = Textes();
+    const auto premier = std::find(textes.begin(), textes.end(), "Arradon[56](0-0-1)");
+    ASSERT_NE(premier, textes.end());
+    const auto dernier = std::find(textes.rbegin(), textes.rend(), "Arradon[56](0-0-1)");
+    EXPECT_NE(premier, dernier.base() - 1);
+    EXPECT_EQ(surface.Appels(TypeAppel::Texte)[dernier.base() - 1 - textes.begin()].couleur, ROUGE);
+}
+
+// La liste d'une commune cliquée : toutes ses lignes, même repliée, chacune
+// avec sa personne ; la vue et l'état de la commune ne changent pas.
+TEST_F(CarteLisibleTest, LaListeDUneCommuneDonneToutesSesLignesEtLeursPersonnes)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    options.familles = options.enfants = options.isoles = false;  // cases décochées : la liste est complète
+    s.m_zoom = 1.7;
+    s.m_decalageX = 12;
+    s.m_decalageY = -30;
+    CCommune* quimper = Commune(29232);
+    quimper->m_Replie = true;
+    const int indice = static_cast<int>(quimper - s.m_villes.m_Communes.get());
+    const std::vector<CLigneLisible> liste = ListeDeLaCommune(s, indice);
+    std::vector<std::string> textes;
+    std::vector<std::string> personnes;
+    for (const CLigneLisible& l : liste) {
+        textes.push_back(l.texte);
+        ASSERT_GE(l.individu, 0);
+        ASSERT_LT(l.individu, s.m_NbIndividus);
+        personnes.push_back(s.m_individus[l.individu].m_Prenoms);
+    }
+    const std::vector<std::string> attendus = {
+        "03/05/1825 Jean LE BIHAN/Marie KERGOAT(+)", "  01/01/1830 Yves",
+        "  01/01/1835 Anne",                         "01/01/1835 Pierre MORVAN/INCONNUE",
+        "01/01/1836 INCONNU/Jeanne CAP",             "01/01/1820 Corentin QUEMENER",
+    };
+    EXPECT_EQ(textes, attendus);
+    // Le mari d'une union (la femme sans mari), l'enfant, la personne seule.
+    EXPECT_EQ(personnes, (std::vector<std::string>{"Jean", "Yves", "Anne", "Pierre", "Jeanne", "Corentin"}));
+    EXPECT_TRUE(quimper->m_Replie);
+    EXPECT_FALSE(quimper->m_Survol);
+    EXPECT_DOUBLE_EQ(s.m_zoom, 1.7);
+    EXPECT_DOUBLE_EQ(s.m_decalageX, 12);
+    EXPECT_DOUBLE_EQ(s.m_decalageY, -30);
+    // Une commune sans personne, ou hors du répertoire : une liste vide.
+    EXPECT_TRUE(ListeDeLaCommune(s, static_cast<int>(Commune(29019) - s.m_villes.m_Communes.get())).empty());
+    EXPECT_TRUE(ListeDeLaCommune(s, -1).empty());
+    EXPECT_TRUE(ListeDeLaCommune(s, NB_COMMUNES_MAX).empty());
+}
+
 TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
 {
     PeuplerQuimper();
@@ -887,7 +961,7 @@ TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
     EXPECT_EQ(polygones.back().points.size(), 4u);
 }
 
-TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
+TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurAireDansLeurContour)
 {
     surface = SurfaceEnregistreuse(800, 1400);
     options.departements = true;
@@ -895,9 +969,11 @@ TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
         double zoom;
         int tailleFinistere;  // 0 : pas de nom
     };
-    // Finistère, 160 unités de large, 9 octets : à 10 points l'estimation
-    // donne 9 × 7 + 1 = 64 pixels ; taille = 10 × 0,7 × 160 × zoom / 64.
-    for (const Cas c : {Cas{1, 17}, Cas{0.5, 8}, Cas{0.3, 0}, Cas{3, 20}}) {
+    // Finistère : rectangle de 160 × 170, aire 27 200 ; 0,15 × √27 200 ×
+    // zoom = 24,7 × zoom points. Son cercle intérieur a 80 de rayon ; à 10
+    // points l'estimation donne 64 × 17 pixels (diagonale 66,2) : le nom y
+    // tient jusqu'à 10 × 160 × zoom / 66,2 = 24,2 × zoom points. Au plus 22.
+    for (const Cas c : {Cas{1, 22}, Cas{0.5, 12}, Cas{0.3, 7}, Cas{0.25, 0}, Cas{3, 22}}) {
         SCOPED_TRACE(c.zoom);
         s.m_zoom = c.zoom;
         Dessiner();
@@ -908,10 +984,10 @@ TEST_F(CarteLisibleTest, NomsDesDepartementsALaTailleDeLeurContour)
         }
         ASSERT_EQ(noms.size(), 1u);
         EXPECT_EQ(noms[0].taille, c.tailleFinistere);
-        // Centré sur la boîte du contour (80, 335) × zoom.
+        // Centré sur le pôle du contour : x = 80, y entre 330 et 340.
         const TailleTexte t = surface.MesurerTexte(noms[0].texte, noms[0].taille);
         EXPECT_NEAR(noms[0].x + t.largeur / 2.0, 80 * c.zoom, 1.0);
-        EXPECT_NEAR(noms[0].y + t.hauteur / 2.0, 335 * c.zoom, 1.0);
+        EXPECT_NEAR(noms[0].y + t.hauteur / 2.0, 335 * c.zoom, 5 * c.zoom + 1.0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <wx/utils.h>
 
 #include "app/logic/CadrageVue.h"
+#include "app/logic/CarteLisible.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
 #include "app/wx/LigneDeCommande.h"
@@ -79,9 +80,23 @@ public:
     using OrvanelMainFrame::m_liensAccueil;
     using OrvanelMainFrame::m_menuRecents;
 
+    // La liste d'une commune : ce qu'elle montrait, et la ligne choisie.
+    int appelsListe = 0;
+    wxString titreListe;
+    std::vector<CLigneLisible> lignesListe;
+    int ligneChoisie = -1;
+
 protected:
     wxString ChoisirFichier() override { return fichierChoisi; }
     int ChoisirPersonne() override { return personneChoisie; }
+    int ChoisirDansLaCommune(const wxString& titre, const std::vector<CLigneLisible>& lignes) override
+    {
+        ++appelsListe;
+        titreListe = titre;
+        lignesListe = lignes;
+        return ligneChoisie >= 0 && ligneChoisie < static_cast<int>(lignes.size()) ? lignes[ligneChoisie].individu
+                                                                                      : -1;
+    }
 };
 
 void Traiter()
@@ -733,6 +748,71 @@ bool Entier(FenetreEssai& f, wxWindow* controle)
 {
     const wxRect r(f.ScreenToClient(controle->GetScreenPosition()), controle->GetSize());
     return wxRect(f.GetClientSize()).Contains(r);
+}
+
+// Un clic sur une commune, ou Entrée sur la commune survolée : sa liste à la
+// date, et le saut à la personne choisie ; un double-clic replie sans liste.
+TEST_F(Fenetre, CliquerUneCommuneMontreSaListeEtVaALaPersonne)
+{
+    f->fichierChoisi = fichier;
+    Menu(*f, "File", "Load");
+    Traiter();
+    Reglettes(*f, 1, 1, 1900);
+    Population(*f);
+    ASSERT_FALSE(f->m_communesSurCarte.empty());
+    // La commune la plus peuplée sous le pointeur.
+    int commune = f->m_communesSurCarte.front();
+    for (const int i : f->m_communesSurCarte)
+        if (f->m_villes.m_Communes[i].m_CompteUnions > f->m_villes.m_Communes[commune].m_CompteUnions) commune = i;
+    CCommune& c = f->m_villes.m_Communes[commune];
+    const int x = static_cast<int>(f->m_zoom * (c.m_X - 60 - f->m_decalageX));
+    const int y = static_cast<int>(f->m_zoom * (2700 - c.m_Y - f->m_decalageY));
+    const auto souris = [&](wxEventType type) {
+        wxMouseEvent ev(type);
+        ev.SetPosition(wxPoint(x, y));
+        ev.SetEventObject(f->m_panelCarte);
+        f->m_panelCarte->ProcessWindowEvent(ev);
+    };
+    souris(wxEVT_MOTION);
+    ASSERT_TRUE(c.m_Survol);
+
+    // Entrée : la liste, titrée du nom de la commune et de la date.
+    const JourCivil jour = JourDe(f->m_dateCourante);
+    const std::string date = " au " + wxString::Format("%02d/%02d/%lld", jour.jour, jour.mois,
+                                                       static_cast<long long>(jour.annee)).ToStdString();
+    wxKeyEvent entree(wxEVT_KEY_UP);
+    entree.m_keyCode = WXK_RETURN;
+    entree.SetEventObject(f->m_panelCarte);
+    f->ligneChoisie = 0;
+    f->m_panelCarte->ProcessWindowEvent(entree);
+    ASSERT_EQ(f->appelsListe, 1);
+    EXPECT_TRUE(Utf8(f->titreListe).rfind(std::string(Utf8(DepuisCp1252(c.m_Nom))) + "[", 0) == 0) << Utf8(f->titreListe);
+    EXPECT_NE(Utf8(f->titreListe).find(date), std::string::npos) << Utf8(f->titreListe);
+    ASSERT_FALSE(f->lignesListe.empty());
+    // La personne de la première ligne est montrée (son événement décrit).
+    const CIndividu& choisie = f->m_individus[f->lignesListe[0].individu];
+    EXPECT_NE(Utf8(f->m_textEvenement->GetValue()).find(Utf8(DepuisCp1252(choisie.m_Prenoms))), std::string::npos)
+        << Utf8(f->m_textEvenement->GetValue());
+
+    // Un clic sans glisser : la liste après le délai du double-clic.
+    souris(wxEVT_MOTION);
+    f->ligneChoisie = -1;
+    souris(wxEVT_LEFT_DOWN);
+    souris(wxEVT_LEFT_UP);
+    for (int i = 0; i < 200 && f->appelsListe < 2; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(f->appelsListe, 2);
+    // Un double-clic replie la commune, sans liste.
+    souris(wxEVT_LEFT_DOWN);
+    souris(wxEVT_LEFT_UP);
+    souris(wxEVT_LEFT_DCLICK);
+    for (int i = 0; i < 120; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(f->appelsListe, 2);
 }
 
 TEST_F(Fenetre, LaCarteRemplitLePanneauATouteTailleDeFenetre)
