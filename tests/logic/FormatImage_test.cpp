@@ -13,13 +13,13 @@ TEST(ImageExportee, FormatSelonLExtension)
         FormatImage format;
     };
     const Cas cas[] = {
-        {"/tmp/carte.png", "/tmp/carte.png", FormatImage::Png},
-        {"/tmp/carte.PNG", "/tmp/carte.PNG", FormatImage::Png},
-        {"/tmp/carte3.jpg", "/tmp/carte3.jpg", FormatImage::Jpeg},
-        {"/tmp/carte.JPEG", "/tmp/carte.JPEG", FormatImage::Jpeg},
-        {"/tmp/carte", "/tmp/carte.png", FormatImage::Png},
-        {"/tmp/carte.gif", "/tmp/carte.gif.png", FormatImage::Png},
-        {"/tmp/v1.2/carte", "/tmp/v1.2/carte.png", FormatImage::Png},
+        {"exports/carte.png", "exports/carte.png", FormatImage::Png},
+        {"exports/carte.PNG", "exports/carte.PNG", FormatImage::Png},
+        {"exports/carte3.jpg", "exports/carte3.jpg", FormatImage::Jpeg},
+        {"exports/carte.JPEG", "exports/carte.JPEG", FormatImage::Jpeg},
+        {"exports/carte", "exports/carte.png", FormatImage::Png},
+        {"exports/carte.gif", "exports/carte.gif.png", FormatImage::Png},
+        {"exports/v1.2/carte", "exports/v1.2/carte.png", FormatImage::Png},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.chemin);

@@ -519,7 +519,7 @@ TEST(LigneDeCommande, LeFichierDonneEnCheminAbsolu)
     const wxString ici = wxGetCwd();
     const Cas cas[] = {
         {{"kavrel"}, wxString()},
-        {{"kavrel", "/tmp/arbre.ged"}, wxT("/tmp/arbre.ged")},
+        {{"kavrel", "/home/marie/arbre.ged"}, wxT("/home/marie/arbre.ged")},
         {{"kavrel", "arbre.ged"}, wxFileName(ici, wxT("arbre.ged")).GetFullPath()},
     };
     for (const Cas& c : cas) {
