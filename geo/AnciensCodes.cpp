@@ -18,20 +18,11 @@ bool Avant(const CAnciensCodes::CCorrespondance& a, const CAnciensCodes::CCorres
 bool CAnciensCodes::Lire(const std::string& chemin)
 {
     m_Correspondances.clear();
-    std::string contenu;
-    if (!LireFichierEntier(chemin, contenu)) return false;
-    CDecoupeurLignes lignes(contenu);
-    std::string_view ligne;
-    lignes.Suivante(ligne);  // en-tête
+    std::vector<std::pair<int, int>> lus;
+    if (!LireCouplesDeCodes(chemin, lus)) return false;
     std::vector<CCorrespondance> correspondances;
-    while (lignes.Suivante(ligne)) {
-        const std::size_t premier = ligne.find(';');
-        if (premier == std::string_view::npos) continue;
-        const int ancien = EntierEnTete(ligne.substr(0, premier));
-        const int actuel = EntierEnTete(ligne.substr(premier + 1));
-        if (ancien <= 0 || actuel <= 0) continue;
-        correspondances.push_back({ancien, actuel});
-    }
+    correspondances.reserve(lus.size());
+    for (const auto& [ancien, actuel] : lus) correspondances.push_back({ancien, actuel});
     Remplir(std::move(correspondances));
     return true;
 }

@@ -18,21 +18,11 @@ bool Avant(const CCodesPostaux::CCouple& a, const CCodesPostaux::CCouple& b)
 bool CCodesPostaux::Lire(const std::string& chemin)
 {
     m_Couples.clear();
-    std::string contenu;
-    if (!LireFichierEntier(chemin, contenu)) return false;
-    CDecoupeurLignes lignes(contenu);
-    std::string_view ligne;
-    lignes.Suivante(ligne);  // en-tête
+    std::vector<std::pair<int, int>> lus;
+    if (!LireCouplesDeCodes(chemin, lus)) return false;
     std::vector<CCouple> couples;
-    while (lignes.Suivante(ligne)) {
-        // Une ligne sans ses deux codes n'est pas un couple : elle est sautée.
-        const std::size_t premier = ligne.find(';');
-        if (premier == std::string_view::npos) continue;
-        const int postal = EntierEnTete(ligne.substr(0, premier));
-        const int insee = EntierEnTete(ligne.substr(premier + 1));
-        if (postal <= 0 || insee <= 0) continue;
-        couples.push_back({postal, insee});
-    }
+    couples.reserve(lus.size());
+    for (const auto& [postal, insee] : lus) couples.push_back({postal, insee});
     Remplir(std::move(couples));
     return true;
 }

@@ -129,3 +129,23 @@ double ReelEnTete(std::string_view texte)
     (void)fin;
     return erreur == std::errc() ? valeur : 0;
 }
+
+bool LireCouplesDeCodes(const std::string& chemin, std::vector<std::pair<int, int>>& couples)
+{
+    couples.clear();
+    std::string contenu;
+    if (!LireFichierEntier(chemin, contenu)) return false;
+    CDecoupeurLignes lignes(contenu);
+    std::string_view ligne;
+    lignes.Suivante(ligne);  // en-tête
+    while (lignes.Suivante(ligne)) {
+        // Une ligne sans ses deux codes n'est pas un couple : elle est sautée.
+        const std::size_t premier = ligne.find(';');
+        if (premier == std::string_view::npos) continue;
+        const int a = EntierEnTete(ligne.substr(0, premier));
+        const int b = EntierEnTete(ligne.substr(premier + 1));
+        if (a <= 0 || b <= 0) continue;
+        couples.emplace_back(a, b);
+    }
+    return true;
+}

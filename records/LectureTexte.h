@@ -3,6 +3,8 @@
 // entier en mémoire, son découpage en lignes et la conversion tolérante des nombres.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <cstdint>
 
@@ -41,3 +43,8 @@ int EntierEnTete(std::string_view texte);
 // Réel en tête du texte, comme atof avec le point décimal : blancs de tête,
 // signe, nombre décimal ; le reste est ignoré ; 0 sans nombre.
 double ReelEnTete(std::string_view texte);
+
+// Lit un fichier de couples de codes « premier;second;… » après sa ligne
+// d'en-tête : une ligne sans ses deux codes positifs est sautée. Faux si le
+// fichier n'a pu être lu.
+bool LireCouplesDeCodes(const std::string& chemin, std::vector<std::pair<int, int>>& couples);
