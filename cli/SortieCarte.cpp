@@ -8,7 +8,7 @@
 #include "app/logic/CadrageVue.h"
 #include "app/logic/Carte.h"
 #include "app/logic/SurfaceSvg.h"
-#include "cli/ChargementModuleFilm.h"
+#include "film/module/ChargementModuleFilm.h"
 #include "cli/OptionsAnalyse.h"
 #include "geo/DossierDonnees.h"
 #include "records/Encodage.h"

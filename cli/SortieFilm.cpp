@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "cli/ChargementModuleFilm.h"
+#include "film/module/ChargementModuleFilm.h"
 #include "cli/OptionsAnalyse.h"
 #include "cli/SortieCarte.h"
 

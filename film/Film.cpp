@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Instant MS_PAR_JOUR_FILM = 86'400'000;
-
 // Ce que le film change dans la session le temps de l'export, remis à la fin :
 // la fenêtre retrouve l'événement, les marques et la vue qu'elle montrait.
 class CSauvegardeLecture {
@@ -71,23 +69,6 @@ std::string TexteJour(Instant t)
 }
 
 }  // namespace
-
-std::vector<int> EvenementsDuFilm(const CSessionKavrel& session, std::optional<Instant> du, std::optional<Instant> au)
-{
-    std::vector<int> positions;
-    if (!session.EstAllouee()) return positions;
-    const Instant maintenant = session.horloge().Maintenant();
-    for (int i = 0; i < session.m_NbEvenements; ++i) {
-        const CEvenement& e = *session.m_ordreEvenements[i];
-        if (e.m_Date.m_Qualite != DATE_LE) continue;
-        const Instant t = e.m_Date.m_Date;
-        if (t > maintenant) continue;
-        if (du && t < *du) continue;
-        if (au && t >= *au + MS_PAR_JOUR_FILM) continue;
-        positions.push_back(i);
-    }
-    return positions;
-}
 
 std::int64_t PremiereImage(int k, double vitesse, int imagesParSeconde)
 {

@@ -11,6 +11,7 @@
 
 #include "app/logic/CameraFilm.h"
 #include "app/logic/Carte.h"
+#include "app/logic/EvenementsDuFilm.h"
 #include "records/Calendrier.h"
 
 class CSessionKavrel;
@@ -47,12 +48,6 @@ struct CResultatFilm {
     std::int64_t nbImages = 0;
     std::int64_t nbRepetitions = 0;  // images répétées écrites sans l'encodeur
 };
-
-// Positions dans l'index trié des événements que le film montre : ceux que la
-// fenêtre montrerait (date connue, pas dans l'avenir), datés du jour « du »
-// au jour « au » compris, dans l'ordre de l'index.
-std::vector<int> EvenementsDuFilm(const CSessionKavrel& session, std::optional<Instant> du,
-                                  std::optional<Instant> au);
 
 // Première image du film de chaque événement : l'événement k (0 à n−1) occupe
 // les images [PremiereImage(k), PremiereImage(k + 1)[.

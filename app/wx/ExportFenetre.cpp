@@ -24,6 +24,7 @@
 #include "app/wx/TextesFenetre.h"
 #include "app/wx/Traduction.h"
 #include "film/Film.h"
+#include "film/module/ChargementModuleFilm.h"
 #include "records/Encodage.h"
 #include "records/FichierTexte.h"
 
@@ -162,11 +163,17 @@ void OrvanelMainFrame::OnExporterFilm(wxCommandEvent&)
                                                  wxT("film.mp4"));
     if (chemin.empty()) return;
 
+    // Le dessin et l'encodage (cairo, FFmpeg) ne sont chargés qu'ici, au
+    // premier export : la fenêtre démarre sans eux.
     CResultatFilm resultat;
-    {
+    std::string erreurModule;
+    const CModuleFilm* module = ModuleFilm(erreurModule);
+    if (module == nullptr) {
+        resultat.erreur = erreurModule;
+    } else {
         const std::unique_ptr<SuiviFilm> suivi = CreerSuiviFilm();
         try {
-            resultat = ExporterFilm(*this, std::string(chemin.fn_str()), options, suivi.get());
+            resultat = module->exporterFilm(*this, std::string(chemin.fn_str()), options, suivi.get());
         } catch (const std::bad_alloc&) {
             // Le fichier provisoire est déjà retiré ; la généalogie reste.
             resultat.erreur = "mémoire insuffisante pour exporter le film";
@@ -200,14 +207,17 @@ void OrvanelMainFrame::OnExporterImage(wxCommandEvent&)
     const wxString chemin(image.chemin.c_str(), *wxConvFileName);
     const wxSize taille = m_panelCarte->GetClientSize();
     std::string erreur;
+    const CModuleFilm* module = ModuleFilm(erreur);
     try {
-        if (image.format == FormatImage::Png) {
-            erreur = ExporterImageCarte(*this, image.chemin, std::max(taille.x, 1), std::max(taille.y, 1), CasesCochees(),
+        if (module == nullptr) {
+            // erreur dit pourquoi le module manque.
+        } else if (image.format == FormatImage::Png) {
+            erreur = module->exporterImageCarte(*this, image.chemin, std::max(taille.x, 1), std::max(taille.y, 1), CasesCochees(),
                                         CheminDans(m_dossierDonnees, "cross.png"));
         } else {
             // La carte est d'abord écrite en PNG dans un fichier temporaire, puis réécrite en JPEG.
             const wxString provisoire = wxFileName::CreateTempFileName(wxT("kavrel-image"));
-            erreur = ExporterImageCarte(*this, std::string(provisoire.fn_str()), std::max(taille.x, 1),
+            erreur = module->exporterImageCarte(*this, std::string(provisoire.fn_str()), std::max(taille.x, 1),
                                         std::max(taille.y, 1), CasesCochees(), CheminDans(m_dossierDonnees, "cross.png"));
             if (erreur.empty()) {
                 wxLogNull sansJournal;

@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,17 +69,27 @@ double Maintenant()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Les millisecondes au dixième, toujours avec un point décimal : les lignes
+// sont lues par des scripts, quelle que soit la langue de la fenêtre (printf
+// suivrait la locale française et écrirait une virgule).
+std::string TexteMillisecondes(double millisecondes)
+{
+    char texte[32];
+    const auto [fin, erreur] = std::to_chars(texte, texte + sizeof texte, millisecondes, std::chars_format::fixed, 1);
+    return erreur == std::errc() ? std::string(texte, fin) : std::string("nan");
+}
+
 void Noter(const char* repere)
 {
     if (!Active()) return;
-    std::fprintf(stderr, "kavrel-mesure %s %.1f\n", repere, DepuisLancement());
+    std::fprintf(stderr, "kavrel-mesure %s %s\n", repere, TexteMillisecondes(DepuisLancement()).c_str());
     std::fflush(stderr);
 }
 
 void NoterDuree(const std::string& nom, double millisecondes)
 {
     if (!Active()) return;
-    std::fprintf(stderr, "kavrel-mesure %s %.1f\n", nom.c_str(), millisecondes);
+    std::fprintf(stderr, "kavrel-mesure %s %s\n", nom.c_str(), TexteMillisecondes(millisecondes).c_str());
     std::fflush(stderr);
 }
 

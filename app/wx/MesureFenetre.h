@@ -25,6 +25,10 @@ void DebutBoite();
 void FinBoite();
 double MillisecondesDansLesBoites();
 
+// Des millisecondes écrites au dixième avec un point décimal, quelle que soit
+// la locale (« 12.5 »).
+std::string TexteMillisecondes(double millisecondes);
+
 // Instant présent, en millisecondes d'une horloge monotone.
 double Maintenant();
 

@@ -58,6 +58,12 @@ int main(int argc, char** argv)
     // Interrompue pendant un export ou une écriture, la fenêtre ne laisse
     // aucun fichier provisoire derrière elle.
     RetirerProvisoiresSurSignal();
+    // Kavrel dessine tout par cairo et n'utilise jamais OpenGL. Sans cette
+    // variable, GTK ouvre OpenGL dès la connexion à l'écran pour choisir ses
+    // visuels : des dizaines de bibliothèques (pilote logiciel et son
+    // compilateur compris), une centaine de millisecondes au démarrage et près
+    // de 90 Mo de mémoire résidente. Un choix explicite de l'utilisateur reste le sien.
+    setenv("GDK_GL", "disable", 0);
     return wxEntry(argc, argv);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "VersionKavrel.h"
-#include "cli/ChargementModuleFilm.h"
+#include "film/module/ChargementModuleFilm.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(ChargementModuleFilm, UnModuleEtrangerEstRefuse)
         SCOPED_TRACE(chemin);
         std::string erreur;
         EXPECT_EQ(ChargerModuleFilm(chemin, erreur), nullptr);
-        EXPECT_NE(erreur.find("n'est pas celui de cette version de kavrel-analyse"), std::string::npos) << erreur;
+        EXPECT_NE(erreur.find("n'est pas celui de cette version de Kavrel"), std::string::npos) << erreur;
     }
 }
 

@@ -4,7 +4,8 @@
 # Le fichier est copié dans le dossier de travail (le chargement y écrit ses
 # rapports) ; on attend au plus 120 s que le titre d'une fenêtre devienne
 # « famille_quimper.ged — Kavrel », en fermant par Entrée (xdotool) les boîtes
-# de résumé du chargement, puis le programme est arrêté.
+# de résumé du chargement ; ni OpenGL ni FFmpeg ne doivent être chargés à ce
+# moment. Puis le programme est arrêté.
 set -u
 programme=$1
 fichier=$2
@@ -34,6 +35,16 @@ done
 if [ $trouve -eq 0 ] && [ ! -f "$travail/LieuxIndetermines.txt" ]; then
     echo "rapport LieuxIndetermines.txt absent" >&2
     trouve=1
+fi
+# Ni OpenGL ni FFmpeg : la fenêtre n'en a pas besoin pour montrer une carte, et
+# leur chargement coûtait une partie du démarrage (le module du film n'est
+# ouvert qu'au premier export).
+if [ $trouve -eq 0 ] && grep -E '/lib(GLX?|EGL|avcodec|avformat)[._]' /proc/$pid/maps >"$travail/bibliotheques.txt"; then
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    echo "bibliothèques chargées sans export ni OpenGL demandé :" >&2
+    awk '{ print $6 }' "$travail/bibliotheques.txt" | sort -u >&2
+    exit 1
 fi
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null

@@ -1,4 +1,4 @@
-#include "cli/ChargementModuleFilm.h"
+#include "film/module/ChargementModuleFilm.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -72,7 +72,7 @@ const CModuleFilm* ChargerModuleFilm(const std::string& chemin, std::string& err
         table = reinterpret_cast<Entree>(symbole)();
     }
     if (!TableModuleFilmValide(table, KAVREL_VERSION)) {
-        erreur = "le module du film " + chemin + " n'est pas celui de cette version de kavrel-analyse";
+        erreur = "le module du film " + chemin + " n'est pas celui de cette version de Kavrel";
         return nullptr;
     }
     return table;

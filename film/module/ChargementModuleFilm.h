@@ -1,5 +1,6 @@
 #pragma once
-// Le module du film de kavrel-analyse, chargé à la première demande.
+// Le module du film, chargé à la première demande par kavrel-analyse (--film,
+// --png) et par la fenêtre (exports du film et de l'image).
 #include <string>
 
 #include "film/ModuleFilm.h"
