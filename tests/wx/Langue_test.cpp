@@ -7,6 +7,7 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include <wx/fileconf.h>
 
+#include "app/wx/MesureFenetre.h"
 #include "app/wx/TraductionMessages.h"
 #include "app/wx/Traduction.h"
 
@@ -139,6 +141,23 @@ TEST_F(Langue, ConfigurationIdentiqueEnFrancaisEtEnC)
     fs::remove_all(dossier);
     EXPECT_NE(contenus[0].find("0.25"), std::string::npos) << contenus[0];
     EXPECT_EQ(contenus[1], contenus[0]);
+}
+
+// Les repères de mesure sont lus par des scripts : un point décimal, même
+// quand la fenêtre a adopté la locale française (où printf met une virgule).
+TEST_F(Langue, MesuresAuPointDecimalEnFrancais)
+{
+    Choisir("fr_FR.UTF-8");
+    ASSERT_TRUE(m_adoptee) << "locale fr_FR.UTF-8 absente : tools/installer-dependances.sh la génère";
+    char parPrintf[32];
+    std::snprintf(parPrintf, sizeof parPrintf, "%.1f", 1234.56);
+    ASSERT_STREQ(parPrintf, "1234,6") << "la locale adoptée n'écrit pas de virgule : le test ne prouverait rien";
+    struct Cas {
+        double millisecondes;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{1234.56, "1234.6"}, Cas{0.04, "0.0"}, Cas{7, "7.0"}, Cas{86.35, "86.3"}})
+        EXPECT_EQ(mesure_fenetre::TexteMillisecondes(c.millisecondes), c.attendu) << c.millisecondes;
 }
 
 }  // namespace
