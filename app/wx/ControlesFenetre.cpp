@@ -4,9 +4,11 @@
 // généalogie est chargée, et l'accueil dessiné sur la carte avant tout
 // fichier.
 #include <algorithm>
+#include <utility>
 
 #include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "app/logic/CheminAffichable.h"
@@ -15,10 +17,16 @@
 
 namespace {
 
-// Pixels par cran d'une réglette, et ses longueurs extrêmes.
+// Pixels par cran d'une réglette à sa longueur utile, et les bornes de
+// celle-ci.
 constexpr int PIXELS_PAR_CRAN = 10;
 constexpr int LONGUEUR_MIN_REGLETTE = 180;
 constexpr int LONGUEUR_MAX_REGLETTE = 640;
+// Quand la fenêtre rétrécit, les réglettes se partagent la ligne, l'année
+// pour deux parts, le jour et le mois pour une, sans qu'une part descende
+// sous cette longueur : les trois tiennent ensemble dans 800 pixels, et le
+// mois garde 15 pixels par mois.
+constexpr int LONGUEUR_MIN_PAR_PART = 180;
 
 // Longueur des chemins des fichiers récents, en octets.
 constexpr std::size_t LONGUEUR_CHEMIN_RECENT = 70;
@@ -75,8 +83,18 @@ void OrvanelMainFrame::PreparerControles()
 
 void OrvanelMainFrame::AjusterReglettes()
 {
-    for (wxSlider* r : {m_sliderJour, m_sliderMois, m_sliderAnnee})
-        r->SetMinSize(wxSize(LongueurReglette(r->GetMax() - r->GetMin() + 1), -1));
+    // Chaque réglette prend sa part de la ligne sans dépasser sa longueur
+    // utile. (La taille minimale de la ligne est celle où chaque part tient
+    // la plus grande longueur minimale par part : des minimums dans le
+    // rapport des parts la gardent courte.)
+    const std::pair<wxSlider*, int> parts[] = {{m_sliderJour, 1}, {m_sliderMois, 1}, {m_sliderAnnee, 2}};
+    for (const auto& [r, part] : parts) {
+        const int utile = LongueurReglette(r->GetMax() - r->GetMin() + 1);
+        r->SetMinSize(wxSize(std::min(utile, part * LONGUEUR_MIN_PAR_PART), -1));
+        r->SetMaxSize(wxSize(utile, -1));
+        if (wxSizerItem* place = r->GetContainingSizer() != nullptr ? r->GetContainingSizer()->GetItem(r) : nullptr)
+            place->SetProportion(part);
+    }
     Layout();
 }
 

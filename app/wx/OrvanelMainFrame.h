@@ -35,7 +35,8 @@ struct CPortsFenetre {
 class wxConfigBase;
 class wxDC;
 
-// Longueur en pixels d'une réglette de nbCrans valeurs.
+// Longueur utile en pixels d'une réglette de nbCrans valeurs : elle ne
+// s'allonge pas au-delà.
 int LongueurReglette(int nbCrans);
 // Le filtre du dialogue d'ouverture : les fichiers GEDCOM (.ged et .GED),
 // puis tous les fichiers.
