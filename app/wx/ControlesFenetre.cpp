@@ -8,10 +8,12 @@
 
 #include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "app/logic/CheminAffichable.h"
+#include "app/wx/IconesLecture.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
 
@@ -50,16 +52,23 @@ void OrvanelMainFrame::PreparerControles()
     // Les champs montrent l'événement : l'utilisateur ne les modifie pas.
     for (wxTextCtrl* champ : {m_textNumEvent, m_textNbIndividus, m_textLieu, m_textDate, m_textEvenement})
         champ->SetEditable(false);
-    // Un seul bouton lance et arrête le film ; il prend la largeur du plus
-    // long de ses deux textes pour ne pas bouger la rangée.
+    // Un seul bouton lance et arrête le film : ▶ « Lecture » à l'arrêt,
+    // enfoncé avec ⏸ « Pause » pendant le film. Il prend la largeur du plus
+    // long de ses deux états pour ne pas bouger la rangée.
     m_buttonPause->Hide();
-    const wxString lecture = Tr("Play");
-    const wxString pause = Tr("Pause");
-    const int largeur = std::max(m_buttonPlay->GetSizeFromTextSize(m_buttonPlay->GetTextExtent(lecture)).x,
-                                 m_buttonPlay->GetSizeFromTextSize(m_buttonPlay->GetTextExtent(pause)).x);
+    const int cote = std::max(12, m_buttonPlay->GetCharHeight());
+    const wxColour couleur = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    m_iconeLecture = IconeLecture(cote, couleur);
+    m_iconePause = IconePause(cote, couleur);
+    int largeur = 0;
+    for (const bool joue : {true, false}) {
+        m_buttonPlay->SetLabel(joue ? Tr("Pause") : Tr("Play"));
+        m_buttonPlay->SetBitmap(joue ? m_iconePause : m_iconeLecture);
+        m_buttonPlay->InvalidateBestSize();
+        largeur = std::max(largeur, m_buttonPlay->GetBestSize().x);
+    }
     m_buttonPlay->SetMinSize(wxSize(largeur, -1));
 
-    m_buttonPlay->SetToolTip(Tr("Lancer ou arrêter le film (P ou Espace)"));
     m_buttonMoins->SetToolTip(Tr("Événement précédent (flèche gauche)"));
     m_buttonPlus->SetToolTip(Tr("Événement suivant (flèche droite)"));
     m_textNumEvent->SetToolTip(Tr("Numéro de l'événement montré"));
@@ -106,7 +115,10 @@ void OrvanelMainFrame::ViderChamps()
 void OrvanelMainFrame::MontrerEtatLecture()
 {
     const bool joue = m_timer.IsRunning();
+    m_buttonPlay->SetValue(joue);
     m_buttonPlay->SetLabel(joue ? Tr("Pause") : Tr("Play"));
+    m_buttonPlay->SetBitmap(joue ? m_iconePause : m_iconeLecture);
+    m_buttonPlay->SetToolTip(joue ? Tr("Arrêter le film (P ou Espace)") : Tr("Lancer le film (P ou Espace)"));
 }
 
 void OrvanelMainFrame::ActiverCommandesLecture(bool actif)

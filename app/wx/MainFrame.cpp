@@ -85,7 +85,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     fgSizer1->SetFlexibleDirection(wxBOTH);
     fgSizer1->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
-    m_buttonPlay = new wxButton(this, wxID_ANY, Tr("Play"), wxDefaultPosition, wxDefaultSize, 0);
+    m_buttonPlay = new wxToggleButton(this, wxID_ANY, Tr("Play"), wxDefaultPosition, wxDefaultSize, 0);
     fgSizer1->Add(m_buttonPlay, 0, wxALL, 5);
 
     m_buttonPause = new wxButton(this, wxID_ANY, Tr("Pause"), wxDefaultPosition, wxDefaultSize, 0);
@@ -230,7 +230,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnLoad, this, m_idLoad);
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnExit, this, m_idExit);
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnAbout, this, m_idAbout);
-    m_buttonPlay->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPlay, this);
+    m_buttonPlay->Bind(wxEVT_TOGGLEBUTTON, &MainFrame::OnPlay, this);
     m_buttonPause->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPause, this);
     m_buttonMoins->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPrevious, this);
     m_buttonPlus->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnNext, this);
@@ -271,7 +271,7 @@ MainFrame::~MainFrame()
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnLoad, this, m_idLoad);
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnExit, this, m_idExit);
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnAbout, this, m_idAbout);
-    m_buttonPlay->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPlay, this);
+    m_buttonPlay->Unbind(wxEVT_TOGGLEBUTTON, &MainFrame::OnPlay, this);
     m_buttonPause->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPause, this);
     m_buttonMoins->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPrevious, this);
     m_buttonPlus->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnNext, this);

@@ -348,7 +348,10 @@ void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)
 {
     // Lecture et Pause ne font qu'un bouton : il lance ou arrête le film.
+    // Le clic a déjà enfoncé ou relevé le bouton : il reprend l'état du film
+    // (une lecture refusée pendant un chargement le laisse relevé).
     BasculerLecture();
+    MontrerEtatLecture();
     event.Skip();
 }
 

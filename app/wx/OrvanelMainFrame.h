@@ -207,6 +207,9 @@ protected:
     bool m_genealogieChargee = false;
     // Les liens de l'accueil vers les fichiers récents : zone et chemin.
     std::vector<std::pair<wxRect, wxString>> m_liensAccueil;
+    // Les pictogrammes du bouton de lecture : ▶ à l'arrêt, ⏸ pendant le film.
+    wxBitmap m_iconeLecture;
+    wxBitmap m_iconePause;
     // La ligne grisée « (aucun) » du menu des fichiers récents vide.
     int m_idAucunRecent = wxID_NONE;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).

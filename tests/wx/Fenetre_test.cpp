@@ -138,6 +138,19 @@ void Bouton(wxButton* bouton)
     bouton->ProcessWindowEvent(ev);
 }
 
+// Une touche pressée dans la fenêtre (sur la cible, ou la fenêtre elle-même).
+void Touche(FenetreEssai& f, int code, wxWindow* cible = nullptr);
+
+// Un clic sur un bouton à bascule : il change d'état, puis l'annonce.
+void Bouton(wxToggleButton* bouton)
+{
+    bouton->SetValue(!bouton->GetValue());
+    wxCommandEvent ev(wxEVT_TOGGLEBUTTON, bouton->GetId());
+    ev.SetEventObject(bouton);
+    ev.SetInt(bouton->GetValue() ? 1 : 0);
+    bouton->ProcessWindowEvent(ev);
+}
+
 // L'utilisateur place les trois réglettes puis relâche celle des années.
 void Reglettes(FenetreEssai& f, int jour, int mois, int annee)
 {
@@ -358,17 +371,33 @@ TEST_F(Fenetre, LectureUnEvenementParTic)
     EXPECT_FALSE(f->m_timer.IsRunning());
 
     Charger();
-    // Lecture et Pause sont un seul bouton, qui dit ce qu'il fera : un second
-    // clic arrête le film, un troisième le relance avec une seule liaison. Le
-    // minuteur est ensuite arrêté sans toucher aux liaisons : seuls les tics
-    // du test arrivent.
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
+    // Lecture et Pause sont un seul bouton, enfoncé pendant le film, qui dit
+    // ce qu'il fera : un second clic arrête le film, un troisième le relance
+    // avec une seule liaison ; P fait de même, et le bouton suit. Le minuteur
+    // est ensuite arrêté sans toucher aux liaisons : seuls les tics du test
+    // arrivent.
+    struct CEtatBouton {
+        bool joue;
+        const char* texte;
+    };
+    const auto verifierBouton = [&](CEtatBouton attendu) {
+        EXPECT_EQ(f->m_timer.IsRunning(), attendu.joue);
+        EXPECT_EQ(f->m_buttonPlay->GetValue(), attendu.joue);
+        EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), attendu.texte);
+        EXPECT_TRUE(f->m_buttonPlay->GetBitmap().IsOk());
+        EXPECT_FALSE(f->m_buttonPlay->GetToolTipText().empty());
+    };
+    verifierBouton({false, "Play"});
+    const wxString bulleArret = f->m_buttonPlay->GetToolTipText();
     Bouton(f->m_buttonPlay);
-    EXPECT_TRUE(f->m_timer.IsRunning());
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Pause");
+    verifierBouton({true, "Pause"});
+    EXPECT_NE(f->m_buttonPlay->GetToolTipText(), bulleArret);
+    Touche(*f, 'P');
+    verifierBouton({false, "Play"});
+    Touche(*f, 'P');
+    verifierBouton({true, "Pause"});
     Bouton(f->m_buttonPlay);
-    EXPECT_FALSE(f->m_timer.IsRunning());
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
+    verifierBouton({false, "Play"});
     Bouton(f->m_buttonPlay);
     ASSERT_TRUE(f->m_timer.IsRunning());
     f->m_timer.Stop();
@@ -585,7 +614,7 @@ TEST_F(Fenetre, RaccourcisDesMenus)
 }
 
 // Une touche pressée dans la fenêtre, telle que wx la présente d'abord au cadre.
-void Touche(FenetreEssai& f, int code, wxWindow* cible = nullptr)
+void Touche(FenetreEssai& f, int code, wxWindow* cible)
 {
     wxKeyEvent ev(wxEVT_CHAR_HOOK);
     ev.m_keyCode = code;
