@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -479,6 +480,7 @@ struct CasLangue {
     const char* evenementNo;
     const char* isoles;
     const char* departements;
+    const char* unionInconnue;  // le début de sa ligne dans DatesIncoherentes.txt
 };
 
 class Catalogue : public ::testing::TestWithParam<CasLangue> {
@@ -517,6 +519,17 @@ TEST_P(Catalogue, TextesDeLaFenetreSelonLaLangue)
     EXPECT_EQ(Utf8(f->m_staticEvenementNo->GetLabel()), c.evenementNo);
     EXPECT_EQ(Utf8(f->m_checkIndividusIsoles->GetLabel()), c.isoles);
     EXPECT_EQ(Utf8(f->m_checkNomDepartements->GetLabel()), c.departements);
+    // Le rapport des dates incohérentes : « de » élidé pour le lecteur français seulement.
+    const fs::path dossier = fs::temp_directory_path() / ("kavrel-catalogue-" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "union_sans_epoux_quimper.ged", dossier / "union.ged");
+    ASSERT_TRUE(f->OuvrirFichier(wxString((dossier / "union.ged").string())));
+    std::ifstream rapport(dossier / "DatesIncoherentes.txt", std::ios::binary);
+    std::string ligne;
+    std::getline(rapport, ligne);
+    EXPECT_EQ(ligne.substr(0, std::string(c.unionInconnue).size()), c.unionInconnue);
+    fs::remove_all(dossier);
     f->Destroy();
     Traiter();
 }
@@ -528,15 +541,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasLangue{"francais", "fr_FR.UTF-8",
                                 {"Fichier", "Lecture", "Affichage", "Aide"},
                                 "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
-                                "Individus isolés", "Noms des départements"},
+                                "Individus isolés", "Noms des départements", "UNION d'Inconnu et Inconnue à Quimper le "},
                       CasLangue{"francais_belge_sans_codage", "fr_BE",
                                 {"Fichier", "Lecture", "Affichage", "Aide"},
                                 "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
-                                "Individus isolés", "Noms des départements"},
+                                "Individus isolés", "Noms des départements", "UNION d'Inconnu et Inconnue à Quimper le "},
                       CasLangue{"c", "C", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit", "About", "Play",
-                                "Evenement No", "Individus isoles", "Nom des departements"},
+                                "Evenement No", "Individus isoles", "Nom des departements",
+                                "UNION de Inconnu et Inconnue à Quimper le "},
                       CasLangue{"anglais", "en_GB.UTF-8", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit",
-                                "About", "Play", "Evenement No", "Individus isoles", "Nom des departements"}),
+                                "About", "Play", "Evenement No", "Individus isoles", "Nom des departements",
+                                "UNION de Inconnu et Inconnue à Quimper le "}),
     [](const ::testing::TestParamInfo<CasLangue>& i) { return std::string(i.param.nom); });
 
 TEST(LigneDeCommande, LeFichierDonneEnCheminAbsolu)
