@@ -160,9 +160,9 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     const CAffichageEvenement affichage = PreparerAffichage(session);
     if (!affichage.afficher) return false;
     PoserVue(session, vue);
-    // La caméra et le cadrage sur la famille s'approchent : contours fins.
+    // La caméra et la vue rapprochée : contours d'un pixel, quel que soit le zoom.
     COptionsCarte carte = options.carte;
-    carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre;
+    carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre || vue.zoom > ZOOM_TRAIT_FIN;
     const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));
     return true;

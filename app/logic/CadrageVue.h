@@ -47,11 +47,14 @@ inline constexpr double MARGE_FRANCE = 0.02;
 // Autour des communes d'une famille, la marge laisse la place de leurs
 // étiquettes, écrites au-dessus et à droite de leur croix.
 inline constexpr double MARGE_FAMILLE = 0.12;
-// Zoom le plus fort du cadrage sur une famille : les étiquettes de communes
-// voisines de quelques kilomètres se lisent, et les contours (un point tous
-// les deux kilomètres environ, trait à l'échelle sur la carte ordinaire)
-// restent fins et sans marches.
-inline constexpr double ZOOM_CADRAGE_MAX = 4;  // pixels par km
+// Zoom le plus fort du cadrage sur une famille et de la caméra du film : les
+// contours des départements, posés au kilomètre près, restent lisses (des
+// marches de 3 pixels au plus, sous un trait d'un pixel), et les noms de
+// communes voisines d'une dizaine de kilomètres ne se couvrent pas tout à fait.
+inline constexpr double ZOOM_CADRAGE_MAX = 3;  // pixels par km
+// Au-delà de ce zoom, les images exportées tracent les contours d'un trait
+// d'un pixel : le trait de la carte ordinaire, porté à l'échelle, grossirait.
+inline constexpr double ZOOM_TRAIT_FIN = 1;  // pixels par km
 
 // Point de la carte d'une commune (km du repère).
 double XCarte(double lambertX);

@@ -12,6 +12,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/DateAffichee.h"
+#include "app/logic/FondTerres.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
@@ -152,6 +153,7 @@ private:
         const double z = s.m_zoom;
         surface.TraitContoursFin(options.lisible || options.contoursFins);
         if (surface.DebutContours(z, ox, oy)) return;
+        DessinerFondTerres(s.m_terres.Terres(), surface, z, ox, oy);
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
             const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
