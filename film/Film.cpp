@@ -163,6 +163,7 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     // La caméra et la vue rapprochée : contours d'un pixel, quel que soit le zoom.
     COptionsCarte carte = options.carte;
     carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre || vue.zoom > ZOOM_TRAIT_FIN;
+    carte.margeBas = HauteurBandeau(options.hauteur);
     const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));
     return true;

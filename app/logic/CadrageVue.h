@@ -48,10 +48,11 @@ inline constexpr double MARGE_FRANCE = 0.02;
 // étiquettes, écrites au-dessus et à droite de leur croix.
 inline constexpr double MARGE_FAMILLE = 0.12;
 // Zoom le plus fort du cadrage sur une famille et de la caméra du film : les
-// contours des départements, posés au kilomètre près, restent lisses (des
-// marches de 3 pixels au plus, sous un trait d'un pixel), et les noms de
-// communes voisines d'une dizaine de kilomètres ne se couvrent pas tout à fait.
-inline constexpr double ZOOM_CADRAGE_MAX = 3;  // pixels par km
+// contours des départements, un point tous les deux kilomètres environ posé
+// au kilomètre près, restent lisses (des marches de 4 pixels au plus, sous un
+// trait d'un pixel), et les noms de communes voisines d'une douzaine de
+// kilomètres ne se couvrent plus qu'en partie.
+inline constexpr double ZOOM_CADRAGE_MAX = 4;  // pixels par km
 // Au-delà de ce zoom, les images exportées tracent les contours d'un trait
 // d'un pixel : le trait de la carte ordinaire, porté à l'échelle, grossirait.
 inline constexpr double ZOOM_TRAIT_FIN = 1;  // pixels par km

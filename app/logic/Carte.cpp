@@ -12,6 +12,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/DateAffichee.h"
+#include "app/logic/EchelleCarte.h"
 #include "app/logic/FondTerres.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
@@ -116,6 +117,13 @@ public:
         else
             Communes();
         Reperes();
+        if (options.echelle) {
+            // La légende se pose d'abord (même place que ci-dessous) : l'échelle prend un autre coin.
+            CPlaceLegende legende;
+            if (options.legende)
+                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche);
+            DessinerEchelle(surface, PlacerEchelle(surface, s.m_zoom, evenementAffiche, legende, options.margeBas));
+        }
         if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
         return population;
     }
