@@ -95,9 +95,7 @@ int ImprimerCarte(CSessionKavrel& session, const COptionsAnalyse& options, std::
     session.m_dateCourante = *options.carte;
     PoserVue(session, VueDeLaCarte(session, options));
 
-    COptionsCarte cases = CasesDe(options);
-    // Une vue cadrée de près : contours d'un pixel, comme dans le film.
-    if (!options.vueDonnee && session.m_zoom > ZOOM_TRAIT_FIN) cases.contoursFins = true;
+    const COptionsCarte cases = CasesDe(options);
 
     int population = 0;
     std::string erreurImage;

@@ -160,9 +160,10 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     const CAffichageEvenement affichage = PreparerAffichage(session);
     if (!affichage.afficher) return false;
     PoserVue(session, vue);
-    // La caméra et la vue rapprochée : contours d'un pixel, quel que soit le zoom.
+    // La caméra change de zoom d'une image à l'autre : contours d'un pixel à
+    // tout zoom, sans saut d'épaisseur quand elle s'approche.
     COptionsCarte carte = options.carte;
-    carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre || vue.zoom > ZOOM_TRAIT_FIN;
+    carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre;
     carte.margeBas = HauteurBandeau(options.hauteur);
     const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));

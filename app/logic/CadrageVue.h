@@ -53,8 +53,8 @@ inline constexpr double MARGE_FAMILLE = 0.12;
 // trait d'un pixel), et les noms de communes voisines d'une douzaine de
 // kilomètres ne se couvrent plus qu'en partie.
 inline constexpr double ZOOM_CADRAGE_MAX = 4;  // pixels par km
-// Au-delà de ce zoom, les images exportées tracent les contours d'un trait
-// d'un pixel : le trait de la carte ordinaire, porté à l'échelle, grossirait.
+// Au-delà de ce zoom, la carte trace les contours d'un trait d'un pixel : le
+// trait de la carte ordinaire, porté à l'échelle, grossirait.
 inline constexpr double ZOOM_TRAIT_FIN = 1;  // pixels par km
 
 // Point de la carte d'une commune (km du repère).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/logic/BornesVue.h"
+#include "app/logic/CadrageVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/DateAffichee.h"
@@ -159,7 +160,9 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
-        surface.TraitContoursFin(options.lisible || options.contoursFins);
+        // De près, le trait reste d'un pixel : porté à l'échelle, il grossirait
+        // avec le zoom et noierait les côtes découpées.
+        surface.TraitContoursFin(options.lisible || options.contoursFins || z > ZOOM_TRAIT_FIN);
         if (surface.DebutContours(z, ox, oy)) return;
         DessinerFondTerres(s.m_terres.Terres(), surface, z, ox, oy);
         for (int n = 0; n <= 96; ++n) {

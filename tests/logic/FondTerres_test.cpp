@@ -120,3 +120,25 @@ TEST_F(FondTerres, FichierAbsentOuAbimeLaCarteSeDessineCommeAvant)
 }
 
 }  // namespace
+
+namespace {
+
+// De près, les contours gardent un trait d'un pixel ; à l'échelle de toute la
+// France, le trait de la carte ordinaire.
+TEST(TraitDesContours, FinAuDelaDUnPixelParKm)
+{
+    CSessionCadrage sc;
+    COptionsCarte options;
+    struct {
+        double zoom;
+        bool fin;
+    } cas[] = {{0.5, false}, {1, false}, {1.2, true}, {4, true}};
+    for (const auto& c : cas) {
+        sc.s.m_zoom = c.zoom;
+        SurfaceEnregistreuse surface(800, 600);
+        DessinerCarte(sc.s, surface, options);
+        EXPECT_EQ(surface.m_traitContoursFin, c.fin) << "zoom " << c.zoom;
+    }
+}
+
+}  // namespace
