@@ -116,3 +116,10 @@ std::string TexteDateFrancais(const CDate& date, const CDateEcrite& ecrite, Form
     }
     return Phrase(EcritureDe(date), forme);
 }
+
+std::string TexteJourFrancais(Instant t)
+{
+    std::string texte;
+    AjouterInstant(texte, t, Precision::Jour, FormeDate::Longue, false);
+    return texte;
+}

@@ -16,3 +16,7 @@ enum class FormeDate : std::uint8_t { Longue, Courte };
 // quand il en donnait une que l'estimation a respectée, sinon l'estimation ;
 // vide pour une date inconnue.
 std::string TexteDateFrancais(const CDate& date, const CDateEcrite& ecrite, FormeDate forme);
+
+// Un jour du calendrier en toutes lettres (Windows-1252) : « 12 mars 1850 »,
+// « 1er février 1850 » ; la date de lecture telle que la fenêtre l'écrit.
+std::string TexteJourFrancais(Instant t);

@@ -15,6 +15,7 @@ constexpr int TAILLE_ETIQUETTE = 8;  // points, étiquettes des enregistrements
 constexpr int DEMI_CROIX = 3;        // pixels
 constexpr int EPAISSEUR_CROIX = 2;   // pixels
 constexpr int BORD_SURVOL = 3;       // pixels autour de l'étiquette survolée
+constexpr int BORD_HALO = 1;         // pixels de halo autour d'une étiquette placée
 
 // La croix d'une commune ; celle d'une commune sans étiquette est plus fine.
 void Croix(SurfaceDessin& surface, double x, double y, int epaisseur)
@@ -47,7 +48,8 @@ CEtendue Mesurer(const SurfaceDessin& surface, const CCommuneLisible& c, const s
 void Ecrire(SurfaceDessin& surface, const CCommuneLisible& c, const std::vector<CLigneLisible>& lignes,
             const CRectangle& r, int hauteurNom, int hauteurLigne, bool complete)
 {
-    surface.Rectangle(r.x, r.y, r.largeur, r.hauteur, COULEUR_VOILE_ETIQUETTE, false);
+    surface.Rectangle(r.x - BORD_HALO, r.y - BORD_HALO, r.largeur + 2 * BORD_HALO, r.hauteur + 2 * BORD_HALO,
+                      COULEUR_VOILE_ETIQUETTE, false);
     surface.Texte(c.nom, r.x, r.y, c.couleur, c.taille);
     if (!complete) return;
     int y = r.y + hauteurNom;
@@ -140,6 +142,12 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
     for (std::size_t i = 0; i < communes.size(); ++i)
         Croix(surface, communes[i].x, communes[i].y, etiquetee[i] || communes[i].survol ? EPAISSEUR_CROIX : 1);
 
+    // Les traits de rappel des étiquettes posées loin de leur croix, sous
+    // les étiquettes.
+    for (const CEtiquettePlacee& p : placement.etiquettes)
+        if (p.etat != EtatEtiquette::Masquee && p.rappel)
+            surface.Ligne(p.trait.x1, p.trait.y1, p.trait.x2, p.trait.y2, COULEUR_TRAIT_RAPPEL, 1);
+
     for (std::size_t k = 0; k < placees.size(); ++k) {
         const CEtiquettePlacee& p = placement.etiquettes[k];
         if (p.etat == EtatEtiquette::Masquee) continue;
@@ -159,6 +167,8 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
         if (!c.marque) continue;
         Anneau(surface, c.x, c.y);
         const CEtiquettePlacee& p = placement.etiquettes[k];
+        if (p.etat != EtatEtiquette::Masquee && p.rappel)
+            surface.Ligne(p.trait.x1, p.trait.y1, p.trait.x2, p.trait.y2, COULEUR_ROUGE, 1);
         if (p.etat != EtatEtiquette::Masquee)
             Ecrire(surface, c, lignes, p.rect, etendues[placees[k]].nom.hauteur, hauteurLigne,
                    p.etat == EtatEtiquette::Complete);

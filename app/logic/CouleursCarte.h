@@ -22,6 +22,9 @@ inline constexpr Couleur COULEUR_COMMUNE{83, 69, 252, 255};
 inline constexpr Couleur COULEUR_GROUPE_MASQUE{90, 90, 90, 255};
 inline constexpr Couleur COULEUR_TEXTE_LEGENDE{40, 40, 40, 255};
 inline constexpr Couleur COULEUR_FOND_LEGENDE{255, 255, 255, 220};
-// Voile clair sous chaque étiquette placée : les croix des communes voisines
-// ne se mêlent pas à ses lettres.
-inline constexpr Couleur COULEUR_VOILE_ETIQUETTE{245, 240, 232, 190};
+// Halo clair sous chaque étiquette placée, un peu plus large qu'elle : les
+// croix des communes voisines et les traits des départements ne se mêlent pas
+// à ses lettres, et la carte se devine encore dessous.
+inline constexpr Couleur COULEUR_VOILE_ETIQUETTE{248, 245, 238, 215};
+// Trait de rappel d'une étiquette posée loin de sa croix.
+inline constexpr Couleur COULEUR_TRAIT_RAPPEL{95, 95, 95, 255};

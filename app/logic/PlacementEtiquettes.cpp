@@ -85,20 +85,32 @@ private:
     std::vector<CRectangle> m_rectangles;
 };
 
+// Le sens dans lequel chaque position candidate s'écarte de la croix.
+constexpr int DIRECTIONS[NB_POSITIONS_CANDIDATES][2] = {{1, -1}, {1, 0},  {1, 1},  {-1, -1},
+                                                        {-1, 0}, {-1, 1}, {0, -1}, {0, 1}};
+
 bool DansLaSurface(const CRectangle& r, int largeur, int hauteur)
 {
     return r.x >= 0 && r.y >= 0 && static_cast<std::int64_t>(r.x) + r.largeur <= largeur &&
            static_cast<std::int64_t>(r.y) + r.hauteur <= hauteur;
 }
 
-// La première position candidate libre et dans la surface, ou faux.
-bool ChercherPlace(const COccupation& occupation, double x, double y, int largeur, int hauteur, int largeurSurface,
-                   int hauteurSurface, CRectangle& place)
+// La croix d'une commune, telle que les étiquettes des autres la laissent voir.
+CRectangle BoiteCroix(double x, double y)
+{
+    constexpr int DEMI = 3;
+    return {Tronquer(std::floor(x)) - DEMI, Tronquer(std::floor(y)) - DEMI, 2 * DEMI, 2 * DEMI};
+}
+
+// La première position candidate à cet écart de la croix, dans la surface,
+// libre d'étiquettes et sans cacher la croix d'une commune étiquetée, ou faux.
+bool ChercherPlace(const COccupation& occupation, const COccupation& croix, double x, double y, int largeur,
+                   int hauteur, int ecart, int largeurSurface, int hauteurSurface, CRectangle& place)
 {
     if (largeur <= 0 || hauteur <= 0) return false;
     for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
-        const CRectangle r = PositionCandidate(x, y, largeur, hauteur, n);
-        if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r)) continue;
+        const CRectangle r = PositionEcartee(x, y, largeur, hauteur, n, ecart);
+        if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r) || !croix.Libre(r)) continue;
         place = r;
         return true;
     }
@@ -107,7 +119,7 @@ bool ChercherPlace(const COccupation& occupation, double x, double y, int largeu
 
 // Place d'un « +N » : sur le point même de la commune qui l'ouvre (il est
 // écrit à la place des communes qu'il compte, donc sur terre et non dans la
-// mer voisine), puis autour, collé au point ou repoussé de 10 ou 20 pixels.
+// mer voisine), puis autour, collé au point ou repoussé de 10, 20… pixels.
 bool ChercherPlaceGroupe(const COccupation& occupation, double x, double y, int largeur, int hauteur,
                          int largeurSurface, int hauteurSurface, CRectangle& place)
 {
@@ -117,13 +129,11 @@ bool ChercherPlaceGroupe(const COccupation& occupation, double x, double y, int 
         place = dessus;
         return true;
     }
-    constexpr int DIRECTIONS[NB_POSITIONS_CANDIDATES][2] = {{1, -1}, {1, 0},  {1, 1},  {-1, -1},
-                                                            {-1, 0}, {-1, 1}, {0, -1}, {0, 1}};
-    for (int d = 0; d <= 20; d += 10) {
+    // Jusqu'au-delà des étiquettes écartées de leur croix, qui peuvent
+    // entourer un point très peuplé.
+    for (int d = 0; d <= ECARTS_ANNEAUX[NB_ANNEAUX - 1] + 20; d += 10) {
         for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
-            CRectangle r = PositionCandidate(x, y, largeur, hauteur, n);
-            r.x += d * DIRECTIONS[n][0];
-            r.y += d * DIRECTIONS[n][1];
+            const CRectangle r = PositionEcartee(x, y, largeur, hauteur, n, d);
             if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r)) continue;
             place = r;
             return true;
@@ -163,6 +173,32 @@ CRectangle PositionCandidate(double x, double y, int largeur, int hauteur, int n
     }
 }
 
+CRectangle PositionEcartee(double x, double y, int largeur, int hauteur, int numero, int ecart)
+{
+    CRectangle r = PositionCandidate(x, y, largeur, hauteur, numero);
+    const int n = std::clamp(numero, 0, NB_POSITIONS_CANDIDATES - 1);
+    r.x += ecart * DIRECTIONS[n][0];
+    r.y += ecart * DIRECTIONS[n][1];
+    return r;
+}
+
+bool TraitRappel(double x, double y, const CRectangle& r, CTraitRappel& trait)
+{
+    // Le point de l'étiquette le plus proche de la croix.
+    const double bx = std::clamp(x, static_cast<double>(r.x), static_cast<double>(r.x) + r.largeur);
+    const double by = std::clamp(y, static_cast<double>(r.y), static_cast<double>(r.y) + r.hauteur);
+    const double d = std::hypot(bx - x, by - y);
+    if (!(d > DISTANCE_TRAIT_RAPPEL)) return false;
+    // Le trait part du bord de la croix (3 pixels de demi-branche), pas de
+    // son centre : la croix reste nette.
+    constexpr double DEPART = 5;
+    trait.x1 = Tronquer(std::floor(x + (bx - x) * DEPART / d));
+    trait.y1 = Tronquer(std::floor(y + (by - y) * DEPART / d));
+    trait.x2 = Tronquer(std::floor(bx));
+    trait.y2 = Tronquer(std::floor(by));
+    return true;
+}
+
 CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etiquettes, int largeurSurface,
                                     int hauteurSurface, int largeurGroupe, int hauteurGroupe)
 {
@@ -174,19 +210,35 @@ CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etique
     std::stable_sort(ordre.begin(), ordre.end(),
                      [&](int a, int b) { return etiquettes[a].priorite > etiquettes[b].priorite; });
 
+    // Les étiquettes posées (et les « +N »), et à part les croix des communes
+    // étiquetées : une étiquette ne cache jamais la croix d'une autre, mais
+    // deux croix voisines peuvent se toucher.
     COccupation occupation(largeurSurface, hauteurSurface);
+    COccupation croix(largeurSurface, hauteurSurface);
     for (const int i : ordre) {
         const CEtiquetteAPlacer& e = etiquettes[i];
         CEtiquettePlacee& p = resultat.etiquettes[i];
-        if (ChercherPlace(occupation, e.x, e.y, e.largeur, e.hauteur, largeurSurface, hauteurSurface, p.rect))
-            p.etat = EtatEtiquette::Complete;
-        else if ((e.largeurNom != e.largeur || e.hauteurNom != e.hauteur) &&
-                 ChercherPlace(occupation, e.x, e.y, e.largeurNom, e.hauteurNom, largeurSurface, hauteurSurface,
-                               p.rect))
-            p.etat = EtatEtiquette::NomSeul;
-        else
-            continue;
+        // Une commune dont le cœur de la croix est déjà sous une étiquette
+        // n'a pas la sienne : le lecteur ne verrait pas où elle mène.
+        const CRectangle boite = BoiteCroix(e.x, e.y);
+        const CRectangle coeur{boite.x + 2, boite.y + 2, boite.largeur - 4, boite.hauteur - 4};
+        if (!occupation.Libre(coeur)) continue;
+        // Au plus près de la croix d'abord : l'étiquette complète, puis le
+        // nom seul, contre la croix ; puis les mêmes un peu plus loin.
+        const bool nomDifferent = e.largeurNom != e.largeur || e.hauteurNom != e.hauteur;
+        for (int a = 0; a < NB_ANNEAUX && p.etat == EtatEtiquette::Masquee; ++a) {
+            const int ecart = ECARTS_ANNEAUX[a];
+            if (ChercherPlace(occupation, croix, e.x, e.y, e.largeur, e.hauteur, ecart, largeurSurface,
+                              hauteurSurface, p.rect))
+                p.etat = EtatEtiquette::Complete;
+            else if (nomDifferent && ChercherPlace(occupation, croix, e.x, e.y, e.largeurNom, e.hauteurNom, ecart,
+                                                   largeurSurface, hauteurSurface, p.rect))
+                p.etat = EtatEtiquette::NomSeul;
+        }
+        if (p.etat == EtatEtiquette::Masquee) continue;
         occupation.Prendre(p.rect);
+        croix.Prendre(boite);
+        p.rappel = TraitRappel(e.x, e.y, p.rect, p.trait);
     }
 
     // Les communes sans étiquette, dans le même ordre : chacune rejoint le

@@ -37,10 +37,21 @@ enum class EtatEtiquette {
     Masquee,   // aucune place : comptée dans un « +N »
 };
 
+// Trait fin qui relie une étiquette posée loin de sa croix à la croix : du
+// bord de la croix au point le plus proche de l'étiquette.
+struct CTraitRappel {
+    int x1 = 0, y1 = 0;  // près de la croix
+    int x2 = 0, y2 = 0;  // sur le bord de l'étiquette
+};
+
 struct CEtiquettePlacee {
     EtatEtiquette etat = EtatEtiquette::Masquee;
     CRectangle rect;   // la place choisie (sans objet pour une étiquette masquée)
     int groupe = -1;   // étiquette masquée : indice de son « +N »
+    // Vrai quand l'étiquette est posée à plus de DISTANCE_TRAIT_RAPPEL pixels
+    // de son point : le lecteur suit alors le trait jusqu'à la croix.
+    bool rappel = false;
+    CTraitRappel trait;
 };
 
 // Un « +N » : le nombre de communes non étiquetées qu'il regroupe, posé près
@@ -72,3 +83,19 @@ CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etique
 // puis centré au-dessus et au-dessous.
 inline constexpr int NB_POSITIONS_CANDIDATES = 8;
 CRectangle PositionCandidate(double x, double y, int largeur, int hauteur, int numero);
+
+// Quand aucune position contre la croix n'est libre, les mêmes huit sont
+// essayées écartées de la croix de ces distances (pixels), les plus proches
+// d'abord : la place contre la croix passe toujours avant, et une étiquette
+// éloignée reçoit un trait de rappel.
+inline constexpr int NB_ANNEAUX = 3;
+inline constexpr int ECARTS_ANNEAUX[NB_ANNEAUX] = {0, 14, 30};
+CRectangle PositionEcartee(double x, double y, int largeur, int hauteur, int numero, int ecart);
+
+// Au-delà de cette distance (pixels) entre le point d'une commune et son
+// étiquette, un trait de rappel les relie ; en deçà, l'étiquette touche
+// presque sa croix et le trait serait plus court que la croix.
+inline constexpr int DISTANCE_TRAIT_RAPPEL = 8;
+// Le trait de rappel d'une étiquette posée en r pour le point (x, y) : faux,
+// sans trait, quand elle est à moins de DISTANCE_TRAIT_RAPPEL pixels.
+bool TraitRappel(double x, double y, const CRectangle& r, CTraitRappel& trait);

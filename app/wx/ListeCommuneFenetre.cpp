@@ -8,6 +8,7 @@
 #include "app/logic/Carte.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/Navigation.h"
+#include "app/logic/TitreListeCommune.h"
 #include "app/wx/DialogueCommune.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/TextesFenetre.h"
@@ -49,11 +50,10 @@ void OrvanelMainFrame::MontrerListeCommune(int commune)
 {
     if (m_chargementEnCours || !EstAllouee()) return;
     const std::vector<CLigneLisible> lignes = ListeDeLaCommune(*this, commune);
-    const CCommune& c = m_villes.m_Communes[commune];
-    const JourCivil jour = JourDe(m_dateCourante);
-    const wxString titre = DepuisCp1252(TexteCommune(c)) +
-                           wxString::Format(wxString::FromUTF8(" au %02d/%02d/%lld"), jour.jour, jour.mois,
-                                            static_cast<long long>(jour.annee));
+    // La date comme les autres textes de la fenêtre : en toutes lettres sous
+    // le catalogue français.
+    const wxString titre =
+        DepuisCp1252(TitreListeCommune(m_villes.m_Communes[commune], m_dateCourante, m_datesEnFrancais));
     DessinerCarte();
     const int personne = ChoisirDansLaCommune(titre, lignes);
     if (personne >= 0 && AllerALaPersonne(*this, personne)) AfficherEvenement();

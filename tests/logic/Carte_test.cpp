@@ -14,6 +14,7 @@
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
 #include "app/logic/CarteLisible.h"
+#include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "app/logic/PlacementEtiquettes.h"
 #include "app/logic/SurfaceSvg.h"
@@ -56,7 +57,7 @@ CDate Vers(int a, int m, int j) { return DateDeQualite(DATE_ABT, a, m, j); }
 // capacité, date de lecture au 1er janvier 1850, zoom 1.
 class CarteTest : public ::testing::Test {
 protected:
-    static constexpr int NB_INDIVIDUS = 64, NB_UNIONS = 32, NB_EVENEMENTS = 160, NB_LIEUX = 16;
+    static constexpr int NB_INDIVIDUS = 64, NB_UNIONS = 32, NB_EVENEMENTS = 160, NB_LIEUX = 48;
 
     RetourMuet retour;
     HorlogeFixe horloge{InstantDe(2000, 1, 1)};
@@ -787,22 +788,26 @@ TEST_F(CarteContoursTest, ImageSvgDeLaCarte)
 
 }  // namespace
 
-// Carte lisible : autour de Vannes, cinq communes serrées (à moins de
-// 6 pixels) ; Quimper plus loin. Les codes suivent l'ordre du répertoire.
+// Carte lisible : près de Vannes, vingt-quatre communes au même point, plus
+// qu'il n'en tient autour de lui même loin de leur croix ; Quimper plus loin. Les codes suivent l'ordre du répertoire.
 class CarteLisibleTest : public CarteContoursTest {
 protected:
     void SetUp() override
     {
         CarteContoursTest::SetUp();
-        for (int k = 0; k < 5; ++k)
-            AjouterCommune({VOISINES[k], 56300 + k, 231.0 + k, 2311.0 + k});  // → (171 + k, 389 − k)
+        for (int k = 0; k < NB_VOISINES; ++k)  // → (171, 389)
+            AjouterCommune({VOISINES[k], 56300 + k, 231.0, 2311.0});
         options.lisible = true;
     }
-    static constexpr const char* VOISINES[5] = {"Arradon", "Baden", "Elven", "Plescop", "Theix"};
+    static constexpr int NB_VOISINES = 24;
+    static constexpr const char* VOISINES[NB_VOISINES] = {
+        "Arradon", "Baden",     "Elven",      "Plescop", "Sene",      "Saint-Ave",   "Ploeren",      "Meucon",
+        "Surzur",  "Sulniac",   "Tredion",    "Arzon",   "Sarzeau",   "Noyalo",      "Trefflean",    "Plaudren",
+        "Brandivy", "Locqueltas", "Grand-Champ", "Le Bono", "Monterblanc", "Larmor-Baden", "Plougoumelen", "Theix"};
 
     void PeuplerVoisines()
     {
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < NB_VOISINES; ++k) {
             CLieu* l = Lieu(Commune(56300 + k));
             Individu("Isole", "N" + std::to_string(k), 1820, 1870, l);
         }
@@ -836,9 +841,33 @@ TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauch
     EXPECT_EQ(s.m_communesSurCarte, communesOrdinaires);
     EXPECT_TRUE(surface.m_traitContoursFin);
 
-    // Chaque commune a sa croix ; aucun texte n'en chevauche un autre (les
-    // lignes d'une même étiquette se suivent sans se toucher).
-    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), 2 * communesOrdinaires.size());
+    // Chaque commune a sa croix ; les étiquettes poussées loin de leur croix
+    // par la foule ont un trait de rappel, du bord d'une croix au bord de
+    // leur halo clair.
+    std::vector<CAppelDessin> traits;
+    for (const CAppelDessin& a : surface.Appels(TypeAppel::Ligne))
+        if (a.couleur == COULEUR_TRAIT_RAPPEL) traits.push_back(a);
+    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), 2 * communesOrdinaires.size() + traits.size());
+    EXPECT_FALSE(traits.empty());
+    std::vector<CRectangle> halos;
+    for (const CAppelDessin& a : surface.Appels(TypeAppel::Polygone))
+        if (a.couleur == COULEUR_VOILE_ETIQUETTE && a.points.size() == 4)
+            halos.push_back({a.points[0].x, a.points[0].y, a.points[2].x - a.points[0].x, a.points[2].y - a.points[0].y});
+    for (const CAppelDessin& t : traits) {
+        SCOPED_TRACE(t.Decrire());
+        EXPECT_EQ(t.taille, 1);
+        // Le départ à 5 pixels du point des communes serrées.
+        EXPECT_NEAR(std::hypot(t.x - 171, t.y - 389), 5, 1.5);
+        // L'arrivée sur le bord d'un halo (un pixel plus large que l'étiquette).
+        const bool surUnHalo = std::any_of(halos.begin(), halos.end(), [&](const CRectangle& h) {
+            return t.x2 >= h.x && t.x2 <= h.x + h.largeur && t.y2 >= h.y && t.y2 <= h.y + h.hauteur &&
+                   (t.x2 - h.x <= 2 || h.x + h.largeur - t.x2 <= 2 || t.y2 - h.y <= 2 || h.y + h.hauteur - t.y2 <= 2);
+        });
+        EXPECT_TRUE(surUnHalo);
+        EXPECT_GT(std::hypot(t.x2 - t.x, t.y2 - t.y), DISTANCE_TRAIT_RAPPEL - 5 - 1);
+    }
+    // Aucun texte n'en chevauche un autre (les lignes d'une même étiquette se
+    // suivent sans se toucher).
     const std::vector<CRectangle> r = Rectangles();
     for (std::size_t a = 0; a < r.size(); ++a)
         for (std::size_t b = a + 1; b < r.size(); ++b)
@@ -854,14 +883,14 @@ TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauch
     EXPECT_EQ(quimper[6], "01/01/1820 Corentin QUEMENER");
     EXPECT_NE(std::find(textes.begin(), textes.end(), "Vannes[56](0-0-1)"), textes.end()) << ::testing::PrintToString(textes);
 
-    // Les voisines étiquetées plus celles comptées dans les « +N » font cinq.
+    // Les voisines étiquetées plus celles comptées dans les « +N » font le compte.
     int etiquetees = 0, comptees = 0;
     for (const std::string& t : textes) {
         for (const char* v : VOISINES)
             if (t.rfind(std::string(v) + "[", 0) == 0) ++etiquetees;
         if (!t.empty() && t[0] == '+') comptees += std::atoi(t.c_str() + 1);
     }
-    EXPECT_EQ(etiquetees + comptees, 5);
+    EXPECT_EQ(etiquetees + comptees, NB_VOISINES);
     EXPECT_GT(comptees, 0);
 }
 
@@ -872,8 +901,14 @@ TEST_F(CarteLisibleTest, LEvenementAfficheAUnAnneauEtSonEtiquetteParDessus)
     PeuplerQuimper();
     PeuplerVoisines();
     surface = SurfaceEnregistreuse(800, 600);
+    // Les traits de rappel suivent le placement, que la marque change : hors compte.
+    const auto lignesHorsRappel = [&] {
+        std::size_t n = 0;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Ligne)) n += a.couleur == COULEUR_TRAIT_RAPPEL ? 0 : 1;
+        return n;
+    };
     Dessiner();
-    const std::size_t lignesSansMarque = surface.Appels(TypeAppel::Ligne).size();
+    const std::size_t lignesSansMarque = lignesHorsRappel();
     // Marque la naissance de l'isolé d'Arradon.
     for (int i = 0; i < s.m_NbIndividus; ++i)
         if (s.m_individus[i].m_Nom == "N0") s.m_individus[i].m_Marque = true;
@@ -882,7 +917,7 @@ TEST_F(CarteLisibleTest, LEvenementAfficheAUnAnneauEtSonEtiquetteParDessus)
     for (const CAppelDessin& a : surface.Appels(TypeAppel::Ligne))
         if (a.taille == 3) anneau.push_back(a);
     EXPECT_EQ(anneau.size(), 20u);
-    EXPECT_EQ(surface.Appels(TypeAppel::Ligne).size(), lignesSansMarque + 20);
+    EXPECT_EQ(lignesHorsRappel(), lignesSansMarque + 20);
     // Autour du point d'Arradon (171, 389), à 9 pixels.
     for (const CAppelDessin& a : anneau) {
         EXPECT_EQ(a.couleur, ROUGE);
@@ -947,14 +982,14 @@ TEST_F(CarteLisibleTest, LaCommuneSurvoleeMontreToutSonTexteSurUnFond)
     // Le pointeur sur la dernière voisine, comptée dans un « +N ».
     const std::vector<std::string> avant = Textes();
     ASSERT_EQ(std::find(avant.begin(), avant.end(), "Theix[56](0-0-1)"), avant.end());
-    Commune(56304)->m_Survol = true;
+    Commune(56300 + NB_VOISINES - 1)->m_Survol = true;
     Dessiner();
     const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);
     ASSERT_GE(textes.size(), 2u);
     // Écrite en dernier, en cyan, son étiquette d'isolé dessous, sur un rectangle clair.
     EXPECT_EQ(textes[textes.size() - 2].texte, "Theix[56](0-0-1)");
     EXPECT_EQ(textes[textes.size() - 2].couleur, SURVOL);
-    EXPECT_EQ(textes.back().texte, "01/01/1820 Isole N4");
+    EXPECT_EQ(textes.back().texte, "01/01/1820 Isole N" + std::to_string(NB_VOISINES - 1));
     const std::vector<CAppelDessin> polygones = surface.Appels(TypeAppel::Polygone);
     ASSERT_FALSE(polygones.empty());
     EXPECT_EQ(polygones.back().echelle, 1.0);

@@ -3,7 +3,10 @@
 // un « +N », le résultat ne dépend que des entrées.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,24 @@ std::vector<CEtiquetteAPlacer> Etiquettes(const CScene& sc)
     return e;
 }
 
+// Distance du point au rectangle (nulle dedans).
+double DistanceAuRectangle(double x, double y, const CRectangle& r)
+{
+    const double dx = std::max({r.x - x, 0.0, x - (r.x + r.largeur)});
+    const double dy = std::max({r.y - y, 0.0, y - (r.y + r.hauteur)});
+    return std::hypot(dx, dy);
+}
+
+// Le pixel touche le bord du rectangle, à un pixel près.
+bool SurLeBord(int x, int y, const CRectangle& r)
+{
+    const bool dansX = x >= r.x - 1 && x <= r.x + r.largeur + 1;
+    const bool dansY = y >= r.y - 1 && y <= r.y + r.hauteur + 1;
+    const bool bordX = std::abs(x - r.x) <= 1 || std::abs(x - (r.x + r.largeur)) <= 1;
+    const bool bordY = std::abs(y - r.y) <= 1 || std::abs(y - (r.y + r.hauteur)) <= 1;
+    return dansX && dansY && (bordX || bordY);
+}
+
 class PlacementScene : public ::testing::TestWithParam<CScene> {};
 
 TEST_P(PlacementScene, SansChevauchementEtChaqueCommuneComptee)
@@ -82,11 +103,18 @@ TEST_P(PlacementScene, SansChevauchementEtChaqueCommuneComptee)
         EXPECT_EQ(p.rect.hauteur, complete ? e[i].hauteur : e[i].hauteurNom);
         EXPECT_TRUE(p.rect.x >= 0 && p.rect.y >= 0 && p.rect.x + p.rect.largeur <= sc.largeur &&
                     p.rect.y + p.rect.hauteur <= sc.hauteur);
-        // L'étiquette touche presque son point : à quelques pixels près.
-        EXPECT_LE(p.rect.x - 8, e[i].x);
-        EXPECT_GE(p.rect.x + p.rect.largeur + 8, e[i].x);
-        EXPECT_LE(p.rect.y - 8, e[i].y);
-        EXPECT_GE(p.rect.y + p.rect.hauteur + 8, e[i].y);
+        // L'étiquette touche presque son point, ou un trait de rappel va du
+        // bord de la croix au bord de l'étiquette, qui reste à quelques
+        // dizaines de pixels.
+        const double d = DistanceAuRectangle(e[i].x, e[i].y, p.rect);
+        if (!p.rappel) {
+            EXPECT_LE(d, DISTANCE_TRAIT_RAPPEL);
+        } else {
+            EXPECT_GT(d, DISTANCE_TRAIT_RAPPEL);
+            EXPECT_LE(d, ECARTS_ANNEAUX[NB_ANNEAUX - 1] * 1.5 + 8);
+            EXPECT_LE(std::hypot(p.trait.x1 - e[i].x, p.trait.y1 - e[i].y), 7);
+            EXPECT_TRUE(SurLeBord(p.trait.x2, p.trait.y2, p.rect)) << p.trait.x2 << "," << p.trait.y2;
+        }
         poses.push_back(p.rect);
     }
     for (std::size_t g = 0; g < r.groupes.size(); ++g) {
@@ -143,6 +171,71 @@ TEST(PlacementEtiquettes, LaPlusPeupleeGardeLaPremierePlace)
     EXPECT_EQ(r.etiquettes[0].rect.x, seconde.x);
     EXPECT_EQ(r.etiquettes[0].rect.y, seconde.y);
     EXPECT_TRUE(r.groupes.empty());
+}
+
+TEST(PlacementEtiquettes, LoinDeLaCroixSeulementQuandTouteLaPlaceProcheEstPrise)
+{
+    // Douze communes au même point, étiquettes identiques : les premières
+    // prennent les places contre la croix, sans trait ; les suivantes, plus
+    // loin, avec un trait de rappel. Aucune n'est masquée : il reste de la
+    // place plus loin.
+    std::vector<CEtiquetteAPlacer> e(12);
+    for (int k = 0; k < 12; ++k) {
+        e[k].x = 400.5;
+        e[k].y = 300.5;
+        e[k].largeur = e[k].largeurNom = 60;
+        e[k].hauteur = e[k].hauteurNom = 12;
+        e[k].priorite = 100 - k;
+    }
+    const CResultatPlacement r = PlacerEtiquettes(e, 800, 600, LARGEUR_GROUPE, HAUTEUR_GROUPE);
+    int proches = 0;
+    bool traitVu = false;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        const CEtiquettePlacee& p = r.etiquettes[k];
+        ASSERT_NE(p.etat, EtatEtiquette::Masquee);
+        // Dans l'ordre des priorités, les proches d'abord.
+        if (!p.rappel) {
+            EXPECT_FALSE(traitVu);
+            ++proches;
+        }
+        traitVu = traitVu || p.rappel;
+        EXPECT_EQ(p.rappel, DistanceAuRectangle(e[k].x, e[k].y, p.rect) > DISTANCE_TRAIT_RAPPEL);
+    }
+    EXPECT_GE(proches, 3);
+    EXPECT_TRUE(traitVu);
+    EXPECT_TRUE(r.groupes.empty());
+}
+
+TEST(PlacementEtiquettes, TraitDeRappelAuDelaDuSeuilSeulement)
+{
+    // Le point (100, 100) et une étiquette de 40 × 10 dont le bord le plus
+    // proche est à la distance donnée, dans plusieurs directions.
+    struct Cas {
+        const char* nom;
+        CRectangle r;
+        bool trait;
+        int x2, y2;  // le bout du trait, sur le bord de l'étiquette
+    } cas[] = {
+        {"contre la croix, au-dessus à droite", {101, 87, 40, 10}, false, 0, 0},
+        {"à droite, au seuil", {108, 95, 40, 10}, false, 0, 0},
+        {"à droite, loin", {120, 95, 40, 10}, true, 120, 100},
+        {"au-dessous, loin", {80, 130, 40, 10}, true, 100, 130},
+        {"en diagonale, loin", {50, 50, 40, 10}, true, 90, 60},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CTraitRappel t;
+        ASSERT_EQ(TraitRappel(100, 100, c.r, t), c.trait);
+        if (!c.trait) continue;
+        EXPECT_EQ(t.x2, c.x2);
+        EXPECT_EQ(t.y2, c.y2);
+        // Le trait part du bord de la croix, vers l'étiquette.
+        const double depart = std::hypot(t.x1 - 100, t.y1 - 100);
+        EXPECT_GE(depart, 3.5);
+        EXPECT_LE(depart, 6.5);
+        EXPECT_GT((t.x2 - 100) * (t.x1 - 100) + (t.y2 - 100) * (t.y1 - 100), 0);
+    }
 }
 
 TEST(PlacementEtiquettes, LeNomSeulQuandLesLignesNeTiennentPas)
