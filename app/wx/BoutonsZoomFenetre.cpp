@@ -13,14 +13,26 @@ namespace {
 constexpr int MARGE_BOUTONS = 8;  // pixels entre les boutons et le bord du panneau
 constexpr int ECART_BOUTONS = 2;  // pixels entre les deux boutons
 
+// Un bouton qui ne prend jamais le clavier : la carte le garde (le panneau le
+// donnerait sinon à son premier enfant), et ses touches avec.
+class BoutonZoom : public wxButton {
+public:
+    BoutonZoom(wxWindow* parent, const wxString& texte)
+        : wxButton(parent, wxID_ANY, texte, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT)
+    {
+        SetCanFocus(false);
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
 }  // namespace
 
 void OrvanelMainFrame::PreparerBoutonsZoom()
 {
     // Carrés, à la hauteur d'un bouton ordinaire du système.
     const auto creer = [&](const char* texte, const char* aide, int sens) {
-        wxButton* bouton = new wxButton(m_panelCarte, wxID_ANY, wxString::FromUTF8(texte), wxDefaultPosition,
-                                        wxDefaultSize, wxBU_EXACTFIT);
+        wxButton* bouton = new BoutonZoom(m_panelCarte, wxString::FromUTF8(texte));
         const int cote = std::max(bouton->GetBestSize().GetHeight(), bouton->GetBestSize().GetWidth());
         bouton->SetSize(cote, cote);
         bouton->SetToolTip(Tr(aide));
