@@ -105,8 +105,9 @@ protected:
     void OnPanelSize(wxSizeEvent& event);
     CadragePrevu m_cadragePrevu = CadragePrevu::France;
 
-    // Glisser par l'image (GlisserFenetre.cpp) : pendant le mouvement, la
-    // dernière image déplacée ; le dessin complet à la pause ou au relâché.
+    // Glisser et molette par l'image (GlisserFenetre.cpp) : pendant le geste,
+    // la dernière image déplacée, agrandie ou réduite ; le dessin complet à
+    // la pause ou au relâché.
     void GlisserImage();
     void FinirGlissementParImage();
     bool PeindreImageGlissee();
