@@ -28,7 +28,8 @@ void PoserImageDecalee(wxDC& dc, const wxBitmap& image, int dx, int dy, const wx
     dc.DrawBitmap(image, dx, dy, false);
 }
 
-void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVues& t, const wxColour& fond)
+void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVues& t, const wxColour& fond,
+                           const wxGraphicsBitmap* imageGc)
 {
     if (t.echelle == 1.0)
         return PoserImageDecalee(dc, image, static_cast<int>(std::lround(t.dx)), static_cast<int>(std::lround(t.dy)),
@@ -52,7 +53,10 @@ void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVue
     if (gc) {
         gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
-        gc->DrawBitmap(image, x0, y0, x1 - x0, y1 - y0);
+        if (imageGc != nullptr && !imageGc->IsNull())
+            gc->DrawBitmap(*imageGc, x0, y0, x1 - x0, y1 - y0);
+        else
+            gc->DrawBitmap(image, x0, y0, x1 - x0, y1 - y0);
         return;
     }
     wxMemoryDC source(const_cast<wxBitmap&>(image));
@@ -79,6 +83,7 @@ void OrvanelMainFrame::FinirGlissementParImage()
     if (!m_glissementParImage) return;
     m_glissementParImage = false;
     m_imageGlissee = wxBitmap();
+    m_imageGlisseeGc = wxGraphicsBitmap();
     DessinerCarte();
 }
 
@@ -87,7 +92,11 @@ bool OrvanelMainFrame::PeindreImageGlissee()
     if (!m_glissementParImage || !m_imageGlissee.IsOk()) return false;
     // L'image de la vue du tampon, portée à la vue courante : déplacée en
     // glissant, agrandie ou réduite autour du pointeur à la molette.
+    const CImageEntreVues t = ImageEntreVues(m_vueTampon, VueDe(*this));
+    // Préparée pour le contexte graphique au premier cran du geste seulement.
+    if (t.echelle != 1.0 && m_imageGlisseeGc.IsNull())
+        m_imageGlisseeGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(m_imageGlissee);
     wxPaintDC dc(m_panelCarte);
-    PoserImageTransformee(dc, m_imageGlissee, ImageEntreVues(m_vueTampon, VueDe(*this)), GetBackgroundColour());
+    PoserImageTransformee(dc, m_imageGlissee, t, GetBackgroundColour(), &m_imageGlisseeGc);
     return true;
 }

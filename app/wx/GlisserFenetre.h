@@ -7,6 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/graphics.h>
 
 #include "app/logic/ImageEntreVues.h"
 
@@ -16,7 +17,10 @@ void PoserImageDecalee(wxDC& dc, const wxBitmap& image, int dx, int dy, const wx
 
 // Pose l'image portée par t (agrandie ou réduite, puis déplacée) et peint le
 // fond sur ce qu'elle découvre ; sans agrandissement, PoserImageDecalee.
-void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVues& t, const wxColour& fond);
+// imageGc, quand elle est donnée, est la même image déjà préparée pour le
+// contexte graphique (préparée une fois par geste, pas à chaque cran).
+void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVues& t, const wxColour& fond,
+                           const wxGraphicsBitmap* imageGc = nullptr);
 
 // Pause du geste, en millisecondes, après laquelle la carte est redessinée
 // en entier.

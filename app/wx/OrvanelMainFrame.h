@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/filehistory.h>
+#include <wx/graphics.h>
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
@@ -113,6 +114,7 @@ protected:
     bool PeindreImageGlissee();
     bool m_glissementParImage = false;
     wxBitmap m_imageGlissee;
+    wxGraphicsBitmap m_imageGlisseeGc;  // la même, préparée pour l'agrandir (molette)
     wxTimer m_minuteurGlisser;
     CVueCarte m_vueTampon;  // la vue que montre le tampon de la carte
 

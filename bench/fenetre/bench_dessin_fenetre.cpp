@@ -11,6 +11,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -285,6 +286,8 @@ void BM_DessinFenetre_Molette(benchmark::State& etat)
         DessinerCarte(session, surface, options);
     }
     const CVueCarte vueImage = VueDe(session);
+    // Préparée pour le contexte graphique une fois par geste, comme la fenêtre.
+    const wxGraphicsBitmap imageGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(image);
     wxBitmap ecran(1900, 800);
     wxMemoryDC dc(ecran);
     int pas = 0;
@@ -297,12 +300,14 @@ void BM_DessinFenetre_Molette(benchmark::State& etat)
         ZoomerCarte(session, 300 + (pas % 7) * 200, 150 + (pas % 5) * 120, pas % 2 == 0 ? 120 : -120);
         const CImageEntreVues t = ImageEntreVues(vueImage, VueDe(session));
         etat.ResumeTiming();
-        PoserImageTransformee(dc, image, t, wxColour(233, 224, 214));
+        PoserImageTransformee(dc, image, t, wxColour(233, 224, 214), etat.range(1) != 0 ? &imageGc : nullptr);
     }
     session.m_zoom = 0.5;
     session.m_decalageX = session.m_decalageY = 0;
 }
-BENCHMARK(BM_DessinFenetre_Molette)->Arg(1920)->Unit(benchmark::kMillisecond);
+// Second argument : 1 quand l'image est déjà préparée pour le contexte
+// graphique (les crans qui suivent le premier), 0 au premier cran.
+BENCHMARK(BM_DessinFenetre_Molette)->Args({1920, 0})->Args({1920, 1})->Unit(benchmark::kMillisecond);
 
 // Cases décochées : contours, noms et croix des communes seulement.
 void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)
