@@ -12,6 +12,7 @@
 #include "estimation/PlacementDates.h"
 #include "geo/CCommune.h"
 #include "records/CGenealogie.h"
+#include "records/Elision.h"
 #include "records/FichierTexte.h"
 #include "records/LiensInverses.h"
 #include "records/NomComplet.h"
@@ -20,13 +21,12 @@
 namespace {
 
 // Textes du rapport et du résumé, en Windows-1252.
-constexpr const char* TEXTE_DE = " de ";
 constexpr const char* TEXTE_ET = " et ";
 constexpr const char* TEXTE_MARI_INCONNU = "Inconnu";
 constexpr const char* TEXTE_FEMME_INCONNUE = " et Inconnue";
 constexpr const char* TEXTE_A = " \xE0 ";
 constexpr const char* TEXTE_LE = " le ";
-constexpr const char* TEXTE_BOUCLE = "BOUCLE DE PARENTE de ";
+constexpr const char* TEXTE_BOUCLE = "BOUCLE DE PARENTE ";
 constexpr const char* TEXTE_BOUCLE_NAISSANCE = ", naissance le ";
 constexpr const char* TEXTE_BOUCLE_RAISON =
     " : son propre anc\xEAtre, dates laiss\xE9" "es apr\xE8s un balayage";
@@ -36,28 +36,31 @@ void AjouterNom(std::string& ligne, const CIndividu& individu)
     AjouterPrenomsNom(ligne, individu);
 }
 
-// Une ligne du rapport : « NAISSANCE de Prénoms Nom à Commune le jj/mm/aaaa(EST) ».
-void AjouterLigneRapport(std::string& rapport, const CEvenement& e)
+// Une ligne du rapport : « NAISSANCE de Prénoms Nom à Commune le jj/mm/aaaa(EST) »
+// (« d'Anne », « d'Inconnu » quand elision est vrai).
+void AjouterLigneRapport(std::string& rapport, const CEvenement& e, bool elision)
 {
     const int type = (e.m_Type >= EVT_INCONNU && e.m_Type <= EVT_SEPULTURE) ? e.m_Type : EVT_INCONNU;
-    rapport += LibellesEvenement[type];
-    rapport += TEXTE_DE;
+    std::string sujets;
     if (e.m_Type == EVT_NAISSANCE || e.m_Type == EVT_DECES) {
-        if (const CIndividu* sujet = e.Individu()) AjouterNom(rapport, *sujet);
+        if (const CIndividu* sujet = e.Individu()) AjouterNom(sujets, *sujet);
     } else if (e.m_Type == EVT_UNION) {
         if (const CUnion* u = e.Union()) {
             if (u->m_Mari != nullptr)
-                AjouterNom(rapport, *u->m_Mari);
+                AjouterNom(sujets, *u->m_Mari);
             else
-                rapport += TEXTE_MARI_INCONNU;
+                sujets += TEXTE_MARI_INCONNU;
             if (u->m_Femme != nullptr) {
-                rapport += TEXTE_ET;
-                AjouterNom(rapport, *u->m_Femme);
+                sujets += TEXTE_ET;
+                AjouterNom(sujets, *u->m_Femme);
             } else {
-                rapport += TEXTE_FEMME_INCONNUE;
+                sujets += TEXTE_FEMME_INCONNUE;
             }
         }
     }
+    rapport += LibellesEvenement[type];
+    rapport += ' ';
+    AjouterDe(rapport, sujets, elision);
     // Un lieu que la résolution n'a pas rattaché à une commune n'a pas de nom à donner.
     if (e.m_Lieu != nullptr && e.m_Lieu->m_Commune != nullptr) {
         rapport += TEXTE_A;
@@ -70,10 +73,12 @@ void AjouterLigneRapport(std::string& rapport, const CEvenement& e)
 
 // Une ligne du rapport pour un individu d'une boucle de parenté :
 // « BOUCLE DE PARENTE de Prénoms Nom, naissance le jj/mm/aaaa : son propre ancêtre, … ».
-void AjouterLigneBoucle(std::string& rapport, const CIndividu& individu)
+void AjouterLigneBoucle(std::string& rapport, const CIndividu& individu, bool elision)
 {
     rapport += TEXTE_BOUCLE;
-    AjouterNom(rapport, individu);
+    std::string nom;
+    AjouterNom(nom, individu);
+    AjouterDe(rapport, nom, elision);
     if (individu.m_Naissance != nullptr) {
         rapport += TEXTE_BOUCLE_NAISSANCE;
         rapport += individu.m_Naissance->m_Date.Texte();
@@ -84,7 +89,8 @@ void AjouterLigneBoucle(std::string& rapport, const CIndividu& individu)
 
 }  // namespace
 
-CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport)
+CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport,
+                                      bool elision)
 {
     CResultatEstimationDates resultat;
     const bool allouee = genealogie.EstAllouee();
@@ -139,11 +145,11 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
     for (int e = 0; e < nbEvenements; ++e) {
         const CEvenement& evenement = genealogie.m_evenements[e];
         if (evenement.m_Date.m_Coherente) continue;
-        AjouterLigneRapport(rapport, evenement);
+        AjouterLigneRapport(rapport, evenement, elision);
         ++resultat.nbIncoherentes;
     }
     for (int i = 0; i < nbIndividus; ++i)
-        if (enBoucle[static_cast<std::size_t>(i)]) AjouterLigneBoucle(rapport, individus[i]);
+        if (enBoucle[static_cast<std::size_t>(i)]) AjouterLigneBoucle(rapport, individus[i], elision);
     resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
     return resultat;
 }

@@ -25,8 +25,10 @@ struct CResultatEstimationDates {
 
 // Estime les dates de la généalogie ; « maintenant » est lu une fois par passe.
 // Écrit DatesIncoherentes.txt au chemin donné : les dates incohérentes, puis les
-// individus pris dans une boucle de parenté.
-CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport);
+// individus pris dans une boucle de parenté. elision : « d'Anne », « d'Inconnu »
+// au lieu de « de Anne », « de Inconnu » (pour un lecteur français de la fenêtre).
+CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport,
+                                      bool elision = false);
 
 // Le texte du résumé « Estimation des dates », en Windows-1252.
 std::string TexteEstimationDates(const CResultatEstimationDates& resultat);

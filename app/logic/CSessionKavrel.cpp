@@ -166,7 +166,8 @@ void CSessionKavrel::EstimerDates()
 {
     COccupation occupation(*m_retour, TEXTE_ESTIMATION_DATES);
     m_estimationDates =
-        ::EstimerDates(*this, m_horloge->Maintenant(), CheminDans(m_repertoire, "DatesIncoherentes.txt"));
+        ::EstimerDates(*this, m_horloge->Maintenant(), CheminDans(m_repertoire, "DatesIncoherentes.txt"),
+                       m_elisionRapports);
     if (!m_estimationDates.erreurRapport.empty())
         m_retour->Message(TITRE_MESSAGE, m_estimationDates.erreurRapport, IconeMessage::Aucune);
     m_retour->Message(TITRE_ESTIMATION_DATES, TexteEstimationDates(m_estimationDates), IconeMessage::Aucune);

@@ -71,6 +71,9 @@ public:
     // Dates écrites en français avec la précision du fichier (fenêtre, carte,
     // recherche, film) ; faux : leur forme d'origine, jj/mm/aaaa.
     bool m_datesEnFrancais = false;
+    // « de » élidé dans le rapport des dates incohérentes (« UNION d'Inconnu »)
+    // pour le lecteur français de la fenêtre ; faux : le texte d'origine.
+    bool m_elisionRapports = false;
 
     CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
     virtual ~CSessionKavrel() = default;

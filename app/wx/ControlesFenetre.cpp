@@ -4,21 +4,31 @@
 // généalogie est chargée, et l'accueil dessiné sur la carte avant tout
 // fichier.
 #include <algorithm>
+#include <utility>
 
 #include <wx/dc.h>
 #include <wx/filename.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "app/logic/CheminAffichable.h"
+#include "app/wx/IconesLecture.h"
 #include "app/wx/OrvanelMainFrame.h"
 #include "app/wx/Traduction.h"
 
 namespace {
 
-// Pixels par cran d'une réglette, et ses longueurs extrêmes.
+// Pixels par cran d'une réglette à sa longueur utile, et les bornes de
+// celle-ci.
 constexpr int PIXELS_PAR_CRAN = 10;
 constexpr int LONGUEUR_MIN_REGLETTE = 180;
 constexpr int LONGUEUR_MAX_REGLETTE = 640;
+// Quand la fenêtre rétrécit, les réglettes se partagent la ligne, l'année
+// pour deux parts, le jour et le mois pour une, sans qu'une part descende
+// sous cette longueur : les trois tiennent ensemble dans 800 pixels, et le
+// mois garde 15 pixels par mois.
+constexpr int LONGUEUR_MIN_PAR_PART = 180;
 
 // Longueur des chemins des fichiers récents, en octets.
 constexpr std::size_t LONGUEUR_CHEMIN_RECENT = 70;
@@ -42,16 +52,23 @@ void OrvanelMainFrame::PreparerControles()
     // Les champs montrent l'événement : l'utilisateur ne les modifie pas.
     for (wxTextCtrl* champ : {m_textNumEvent, m_textNbIndividus, m_textLieu, m_textDate, m_textEvenement})
         champ->SetEditable(false);
-    // Un seul bouton lance et arrête le film ; il prend la largeur du plus
-    // long de ses deux textes pour ne pas bouger la rangée.
+    // Un seul bouton lance et arrête le film : ▶ « Lecture » à l'arrêt,
+    // enfoncé avec ⏸ « Pause » pendant le film. Il prend la largeur du plus
+    // long de ses deux états pour ne pas bouger la rangée.
     m_buttonPause->Hide();
-    const wxString lecture = Tr("Play");
-    const wxString pause = Tr("Pause");
-    const int largeur = std::max(m_buttonPlay->GetSizeFromTextSize(m_buttonPlay->GetTextExtent(lecture)).x,
-                                 m_buttonPlay->GetSizeFromTextSize(m_buttonPlay->GetTextExtent(pause)).x);
+    const int cote = std::max(12, m_buttonPlay->GetCharHeight());
+    const wxColour couleur = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    m_iconeLecture = IconeLecture(cote, couleur);
+    m_iconePause = IconePause(cote, couleur);
+    int largeur = 0;
+    for (const bool joue : {true, false}) {
+        m_buttonPlay->SetLabel(joue ? Tr("Pause") : Tr("Play"));
+        m_buttonPlay->SetBitmap(joue ? m_iconePause : m_iconeLecture);
+        m_buttonPlay->InvalidateBestSize();
+        largeur = std::max(largeur, m_buttonPlay->GetBestSize().x);
+    }
     m_buttonPlay->SetMinSize(wxSize(largeur, -1));
 
-    m_buttonPlay->SetToolTip(Tr("Lancer ou arrêter le film (P ou Espace)"));
     m_buttonMoins->SetToolTip(Tr("Événement précédent (flèche gauche)"));
     m_buttonPlus->SetToolTip(Tr("Événement suivant (flèche droite)"));
     m_textNumEvent->SetToolTip(Tr("Numéro de l'événement montré"));
@@ -75,8 +92,18 @@ void OrvanelMainFrame::PreparerControles()
 
 void OrvanelMainFrame::AjusterReglettes()
 {
-    for (wxSlider* r : {m_sliderJour, m_sliderMois, m_sliderAnnee})
-        r->SetMinSize(wxSize(LongueurReglette(r->GetMax() - r->GetMin() + 1), -1));
+    // Chaque réglette prend sa part de la ligne sans dépasser sa longueur
+    // utile. (La taille minimale de la ligne est celle où chaque part tient
+    // la plus grande longueur minimale par part : des minimums dans le
+    // rapport des parts la gardent courte.)
+    const std::pair<wxSlider*, int> parts[] = {{m_sliderJour, 1}, {m_sliderMois, 1}, {m_sliderAnnee, 2}};
+    for (const auto& [r, part] : parts) {
+        const int utile = LongueurReglette(r->GetMax() - r->GetMin() + 1);
+        r->SetMinSize(wxSize(std::min(utile, part * LONGUEUR_MIN_PAR_PART), -1));
+        r->SetMaxSize(wxSize(utile, -1));
+        if (wxSizerItem* place = r->GetContainingSizer() != nullptr ? r->GetContainingSizer()->GetItem(r) : nullptr)
+            place->SetProportion(part);
+    }
     Layout();
 }
 
@@ -88,7 +115,10 @@ void OrvanelMainFrame::ViderChamps()
 void OrvanelMainFrame::MontrerEtatLecture()
 {
     const bool joue = m_timer.IsRunning();
+    m_buttonPlay->SetValue(joue);
     m_buttonPlay->SetLabel(joue ? Tr("Pause") : Tr("Play"));
+    m_buttonPlay->SetBitmap(joue ? m_iconePause : m_iconeLecture);
+    m_buttonPlay->SetToolTip(joue ? Tr("Arrêter le film (P ou Espace)") : Tr("Lancer le film (P ou Espace)"));
 }
 
 void OrvanelMainFrame::ActiverCommandesLecture(bool actif)

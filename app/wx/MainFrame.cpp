@@ -85,7 +85,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     fgSizer1->SetFlexibleDirection(wxBOTH);
     fgSizer1->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
-    m_buttonPlay = new wxButton(this, wxID_ANY, Tr("Play"), wxDefaultPosition, wxDefaultSize, 0);
+    m_buttonPlay = new wxToggleButton(this, wxID_ANY, Tr("Play"), wxDefaultPosition, wxDefaultSize, 0);
     fgSizer1->Add(m_buttonPlay, 0, wxALL, 5);
 
     m_buttonPause = new wxButton(this, wxID_ANY, Tr("Pause"), wxDefaultPosition, wxDefaultSize, 0);
@@ -136,7 +136,9 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_textLieu = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8("Quimper, 29232, Finistère, Bretagne, France"),
                                 wxDefaultPosition, wxDefaultSize, 0);
     m_textLieu->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    m_textLieu->SetMinSize(wxSize(290, -1));
+    // Largeurs minimales du lieu et de la description : avec la date, la
+    // ligne tient dans une fenêtre de 800 pixels ; elles s'élargissent avec elle.
+    m_textLieu->SetMinSize(wxSize(200, -1));
 
     fgSizer2->Add(m_textLieu, 0, wxALL | wxEXPAND, 5);
 
@@ -148,7 +150,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_textEvenement =
         new wxTextCtrl(this, wxID_ANY, wxT("Naissance de Pierre MARTIN"), wxDefaultPosition, wxDefaultSize, 0);
     m_textEvenement->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    m_textEvenement->SetMinSize(wxSize(320, -1));
+    m_textEvenement->SetMinSize(wxSize(240, -1));
 
     fgSizer2->Add(m_textEvenement, 0, wxALL | wxEXPAND, 5);
     // Le lieu et la description se partagent la largeur libre, un tiers et
@@ -158,38 +160,41 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
     bSizer2->Add(fgSizer2, 0, wxEXPAND, 5);
 
-    wxFlexGridSizer* fgSizer3;
-    fgSizer3 = new wxFlexGridSizer(0, 3, 0, 0);
-    fgSizer3->SetFlexibleDirection(wxBOTH);
-    fgSizer3->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    // Les trois réglettes sur une ligne qui prend toute la largeur : chacune
+    // s'allonge selon le nombre de ses valeurs, jusqu'à sa longueur utile
+    // (ControlesFenetre), et la ligne tient dans une fenêtre de 800 pixels.
+    wxBoxSizer* bSizerReglettes;
+    bSizerReglettes = new wxBoxSizer(wxHORIZONTAL);
 
-    fgSizer3->SetMinSize(wxSize(-1, 50));
+    bSizerReglettes->SetMinSize(wxSize(-1, 50));
     m_sliderJour = new wxSlider(this, wxID_ANY, 1, 1, 31, wxDefaultPosition, wxDefaultSize,
                                 wxSL_HORIZONTAL | wxSL_LABELS);
     m_sliderJour->SetMinSize(wxSize(200, -1));
 
-    fgSizer3->Add(m_sliderJour, 1, wxALL, 5);
+    bSizerReglettes->Add(m_sliderJour, 1, wxALL, 5);
 
     m_sliderMois = new wxSlider(this, wxID_ANY, 1, 1, 12, wxDefaultPosition, wxDefaultSize,
                                 wxSL_HORIZONTAL | wxSL_LABELS);
     m_sliderMois->SetMinSize(wxSize(100, -1));
 
-    fgSizer3->Add(m_sliderMois, 1, wxALL, 5);
+    bSizerReglettes->Add(m_sliderMois, 1, wxALL, 5);
 
     m_sliderAnnee = new wxSlider(this, wxID_ANY, 1500, 1500, 2020, wxDefaultPosition, wxDefaultSize,
                                  wxSL_HORIZONTAL | wxSL_LABELS);
     m_sliderAnnee->SetMinSize(wxSize(380, -1));
 
-    fgSizer3->Add(m_sliderAnnee, 1, wxALL, 5);
+    bSizerReglettes->Add(m_sliderAnnee, 1, wxALL, 5);
 
-    bSizer2->Add(fgSizer3, 0, wxSHAPED, 5);
+    bSizer2->Add(bSizerReglettes, 0, wxEXPAND, 5);
 
     wxBoxSizer* bSizer3;
     bSizer3 = new wxBoxSizer(wxVERTICAL);
 
     bSizer3->SetMinSize(wxSize(-1, 20));
-    wxGridSizer* gSizer2;
-    gSizer2 = new wxGridSizer(0, 4, 0, 0);
+    // Chaque case à sa largeur, espacées : quatre colonnes égales à la plus
+    // longue (« Noms des départements ») ne tenaient pas dans 800 pixels.
+    wxFlexGridSizer* gSizer2;
+    gSizer2 = new wxFlexGridSizer(0, 4, 0, 20);
 
     m_checkFamilles = new wxCheckBox(this, wxID_ANY, Tr("Familles"), wxDefaultPosition, wxDefaultSize, 0);
     gSizer2->Add(m_checkFamilles, 0, wxALL, 5);
@@ -225,7 +230,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnLoad, this, m_idLoad);
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnExit, this, m_idExit);
     this->Bind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnAbout, this, m_idAbout);
-    m_buttonPlay->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPlay, this);
+    m_buttonPlay->Bind(wxEVT_TOGGLEBUTTON, &MainFrame::OnPlay, this);
     m_buttonPause->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPause, this);
     m_buttonMoins->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPrevious, this);
     m_buttonPlus->Bind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnNext, this);
@@ -266,7 +271,7 @@ MainFrame::~MainFrame()
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnLoad, this, m_idLoad);
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnExit, this, m_idExit);
     this->Unbind(wxEVT_COMMAND_MENU_SELECTED, &MainFrame::OnAbout, this, m_idAbout);
-    m_buttonPlay->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPlay, this);
+    m_buttonPlay->Unbind(wxEVT_TOGGLEBUTTON, &MainFrame::OnPlay, this);
     m_buttonPause->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPause, this);
     m_buttonMoins->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnPrevious, this);
     m_buttonPlus->Unbind(wxEVT_COMMAND_BUTTON_CLICKED, &MainFrame::OnNext, this);

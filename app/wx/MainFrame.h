@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 
 class MainFrame : public wxFrame {
 private:
@@ -41,7 +42,7 @@ protected:
     wxMenu* m_menuRecents;    // Fichier › Fichiers récents
     wxMenu* m_menuLecture;
     wxMenu* m_menuAffichage;
-    wxButton* m_buttonPlay;
+    wxToggleButton* m_buttonPlay;  // Lecture et Pause : enfoncé pendant le film
     wxButton* m_buttonPause;
     wxButton* m_buttonMoins;
     wxButton* m_buttonPlus;

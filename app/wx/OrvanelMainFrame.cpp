@@ -74,6 +74,8 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
 
     // Sous le catalogue français, les dates s'écrivent en toutes lettres.
     m_datesEnFrancais = CatalogueFrancais();
+    // Et le rapport des dates incohérentes élide « de » devant une voyelle.
+    m_elisionRapports = m_datesEnFrancais;
 
     // Les champs étroits s'élargissent si la police du système ne laisse pas
     // lire une date estimée, un compteur à six chiffres ou leur texte de départ.
@@ -348,7 +350,10 @@ void OrvanelMainFrame::OnAbout(wxCommandEvent&)
 void OrvanelMainFrame::OnPlay(wxCommandEvent& event)
 {
     // Lecture et Pause ne font qu'un bouton : il lance ou arrête le film.
+    // Le clic a déjà enfoncé ou relevé le bouton : il reprend l'état du film
+    // (une lecture refusée pendant un chargement le laisse relevé).
     BasculerLecture();
+    MontrerEtatLecture();
     event.Skip();
 }
 

@@ -36,7 +36,8 @@ struct CPortsFenetre {
 class wxConfigBase;
 class wxDC;
 
-// Longueur en pixels d'une réglette de nbCrans valeurs.
+// Longueur utile en pixels d'une réglette de nbCrans valeurs : elle ne
+// s'allonge pas au-delà.
 int LongueurReglette(int nbCrans);
 // Le filtre du dialogue d'ouverture : les fichiers GEDCOM (.ged et .GED),
 // puis tous les fichiers.
@@ -209,6 +210,9 @@ protected:
     bool m_genealogieChargee = false;
     // Les liens de l'accueil vers les fichiers récents : zone et chemin.
     std::vector<std::pair<wxRect, wxString>> m_liensAccueil;
+    // Les pictogrammes du bouton de lecture : ▶ à l'arrêt, ⏸ pendant le film.
+    wxBitmap m_iconeLecture;
+    wxBitmap m_iconePause;
     // La ligne grisée « (aucun) » du menu des fichiers récents vide.
     int m_idAucunRecent = wxID_NONE;
     // Vrai quand OnTimer est lié au minuteur (jamais deux fois).

@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
@@ -42,10 +43,41 @@ void RetourFenetre::Occupe(bool occupe)
         wxEndBusyCursor();
 }
 
+namespace {
+
+// Le texte de la barre d'état s'efface le temps d'une boîte de message : il
+// disait un travail en cours, et la boîte attend l'utilisateur. Il revient
+// quand elle se ferme, le travail reprenant là où il en était.
+class CStatutSuspendu {
+public:
+    explicit CStatutSuspendu(wxFrame* fenetre)
+        : m_barre(fenetre != nullptr ? fenetre->GetStatusBar() : nullptr)
+    {
+        if (m_barre == nullptr) return;
+        m_texte = m_barre->GetStatusText(0);
+        m_barre->SetStatusText(wxString(), 0);
+        m_barre->Update();
+    }
+    ~CStatutSuspendu()
+    {
+        if (m_barre != nullptr) m_barre->SetStatusText(m_texte, 0);
+    }
+    CStatutSuspendu(const CStatutSuspendu&) = delete;
+    CStatutSuspendu& operator=(const CStatutSuspendu&) = delete;
+
+private:
+    wxStatusBar* m_barre;
+    wxString m_texte;
+};
+
+}  // namespace
+
 void RetourFenetre::Message(const std::string& titre, const std::string& texte, IconeMessage icone)
 {
-    // Le sablier s'efface pendant que la boîte attend l'utilisateur.
+    // Le sablier et le texte d'état s'effacent pendant que la boîte attend
+    // l'utilisateur.
     wxBusyCursorSuspender sansSablier;
+    CStatutSuspendu sansStatut(m_fenetre);
     mesure_fenetre::Noter("boite");
     mesure_fenetre::DebutBoite();
     // Le texte du noyau dans la langue de l'utilisateur : accords, milliers,

@@ -207,8 +207,13 @@ TEST(EstimationDates, IndividuIsoleNeEntreDeuxDates)
     EXPECT_FALSE(naissance.m_Estimee || deces.m_Estimee);
 }
 
-TEST(EstimationDates, LignesDuRapportDansLOrdreDesEvenements)
+// Sans élision, le texte d'origine (« de Anne », « de Inconnu ») ; avec elle,
+// celui du lecteur français (« d'Anne », « d'Inconnu »).
+class LignesDuRapport : public testing::TestWithParam<bool> {};
+
+TEST_P(LignesDuRapport, DansLOrdreDesEvenements)
 {
+    const bool elision = GetParam();
     G t;
     CCommune chateaulin;
     chateaulin.m_Nom = "Ch\xE2teaulin";
@@ -230,17 +235,23 @@ TEST(EstimationDates, LignesDuRapportDansLOrdreDesEvenements)
         d->m_Coherente = false;
     }
     DossierTemporaire dossier;
-    const CResultatEstimationDates r = EstimerDates(t.g, MAINTENANT, dossier.Chemin(NOM_RAPPORT));
+    const CResultatEstimationDates r = EstimerDates(t.g, MAINTENANT, dossier.Chemin(NOM_RAPPORT), elision);
 
+    const std::string de = elision ? "d'" : "de ";
     const std::string attendu =
         "NAISSANCE de Jean Marie K\xE9rouac \xE0 Ch\xE2teaulin le 09/03/1850(EST)\n"
-        "DECES de Anne Le Goff le 09/03/1850(EST)\n"
+        "DECES " + de + "Anne Le Goff le 09/03/1850(EST)\n"
         "UNION de Jean Marie K\xE9rouac et Inconnue le 09/03/1850(EST)\n"
         "UNION de Jean Marie K\xE9rouac et Anne Le Goff \xE0 Ch\xE2teaulin le 09/03/1850(EST)\n"
-        "UNION de Inconnu et Anne Le Goff le 09/03/1850(EST)\n";
+        "UNION " + de + "Inconnu et Anne Le Goff le 09/03/1850(EST)\n";
     EXPECT_EQ(LireFichier(dossier.Chemin(NOM_RAPPORT)), Cp1252VersUtf8(attendu));
     EXPECT_EQ(r.nbIncoherentes, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(EstimationDates, LignesDuRapport, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "AvecElision" : "TexteDOrigine");
+                         });
 
 TEST(EstimationDates, LeRapportEstVideOuCreeACHaqueChargement)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -137,6 +138,19 @@ void Bouton(wxButton* bouton)
 {
     wxCommandEvent ev(wxEVT_BUTTON, bouton->GetId());
     ev.SetEventObject(bouton);
+    bouton->ProcessWindowEvent(ev);
+}
+
+// Une touche pressée dans la fenêtre (sur la cible, ou la fenêtre elle-même).
+void Touche(FenetreEssai& f, int code, wxWindow* cible = nullptr);
+
+// Un clic sur un bouton à bascule : il change d'état, puis l'annonce.
+void Bouton(wxToggleButton* bouton)
+{
+    bouton->SetValue(!bouton->GetValue());
+    wxCommandEvent ev(wxEVT_TOGGLEBUTTON, bouton->GetId());
+    ev.SetEventObject(bouton);
+    ev.SetInt(bouton->GetValue() ? 1 : 0);
     bouton->ProcessWindowEvent(ev);
 }
 
@@ -360,17 +374,33 @@ TEST_F(Fenetre, LectureUnEvenementParTic)
     EXPECT_FALSE(f->m_timer.IsRunning());
 
     Charger();
-    // Lecture et Pause sont un seul bouton, qui dit ce qu'il fera : un second
-    // clic arrête le film, un troisième le relance avec une seule liaison. Le
-    // minuteur est ensuite arrêté sans toucher aux liaisons : seuls les tics
-    // du test arrivent.
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
+    // Lecture et Pause sont un seul bouton, enfoncé pendant le film, qui dit
+    // ce qu'il fera : un second clic arrête le film, un troisième le relance
+    // avec une seule liaison ; P fait de même, et le bouton suit. Le minuteur
+    // est ensuite arrêté sans toucher aux liaisons : seuls les tics du test
+    // arrivent.
+    struct CEtatBouton {
+        bool joue;
+        const char* texte;
+    };
+    const auto verifierBouton = [&](CEtatBouton attendu) {
+        EXPECT_EQ(f->m_timer.IsRunning(), attendu.joue);
+        EXPECT_EQ(f->m_buttonPlay->GetValue(), attendu.joue);
+        EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), attendu.texte);
+        EXPECT_TRUE(f->m_buttonPlay->GetBitmap().IsOk());
+        EXPECT_FALSE(f->m_buttonPlay->GetToolTipText().empty());
+    };
+    verifierBouton({false, "Play"});
+    const wxString bulleArret = f->m_buttonPlay->GetToolTipText();
     Bouton(f->m_buttonPlay);
-    EXPECT_TRUE(f->m_timer.IsRunning());
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Pause");
+    verifierBouton({true, "Pause"});
+    EXPECT_NE(f->m_buttonPlay->GetToolTipText(), bulleArret);
+    Touche(*f, 'P');
+    verifierBouton({false, "Play"});
+    Touche(*f, 'P');
+    verifierBouton({true, "Pause"});
     Bouton(f->m_buttonPlay);
-    EXPECT_FALSE(f->m_timer.IsRunning());
-    EXPECT_EQ(Utf8(f->m_buttonPlay->GetLabel()), "Play");
+    verifierBouton({false, "Play"});
     Bouton(f->m_buttonPlay);
     ASSERT_TRUE(f->m_timer.IsRunning());
     f->m_timer.Stop();
@@ -452,6 +482,7 @@ struct CasLangue {
     const char* evenementNo;
     const char* isoles;
     const char* departements;
+    const char* unionInconnue;  // le début de sa ligne dans DatesIncoherentes.txt
 };
 
 class Catalogue : public ::testing::TestWithParam<CasLangue> {
@@ -490,6 +521,17 @@ TEST_P(Catalogue, TextesDeLaFenetreSelonLaLangue)
     EXPECT_EQ(Utf8(f->m_staticEvenementNo->GetLabel()), c.evenementNo);
     EXPECT_EQ(Utf8(f->m_checkIndividusIsoles->GetLabel()), c.isoles);
     EXPECT_EQ(Utf8(f->m_checkNomDepartements->GetLabel()), c.departements);
+    // Le rapport des dates incohérentes : « de » élidé pour le lecteur français seulement.
+    const fs::path dossier = fs::temp_directory_path() / ("kavrel-catalogue-" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    fs::copy_file(fs::path(KAVREL_FIXTURES) / "fenetre" / "union_sans_epoux_quimper.ged", dossier / "union.ged");
+    ASSERT_TRUE(f->OuvrirFichier(wxString((dossier / "union.ged").string())));
+    std::ifstream rapport(dossier / "DatesIncoherentes.txt", std::ios::binary);
+    std::string ligne;
+    std::getline(rapport, ligne);
+    EXPECT_EQ(ligne.substr(0, std::string(c.unionInconnue).size()), c.unionInconnue);
+    fs::remove_all(dossier);
     f->Destroy();
     Traiter();
 }
@@ -501,15 +543,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasLangue{"francais", "fr_FR.UTF-8",
                                 {"Fichier", "Lecture", "Affichage", "Aide"},
                                 "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
-                                "Individus isolés", "Noms des départements"},
+                                "Individus isolés", "Noms des départements", "UNION d'Inconnu et Inconnue à Quimper le "},
                       CasLangue{"francais_belge_sans_codage", "fr_BE",
                                 {"Fichier", "Lecture", "Affichage", "Aide"},
                                 "Ouvrir…", "Quitter", "À propos de Kavrel", "Lecture", "Événement n°",
-                                "Individus isolés", "Noms des départements"},
+                                "Individus isolés", "Noms des départements", "UNION d'Inconnu et Inconnue à Quimper le "},
                       CasLangue{"c", "C", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit", "About", "Play",
-                                "Evenement No", "Individus isoles", "Nom des departements"},
+                                "Evenement No", "Individus isoles", "Nom des departements",
+                                "UNION de Inconnu et Inconnue à Quimper le "},
                       CasLangue{"anglais", "en_GB.UTF-8", {"File", "Lecture", "Affichage", "Help"}, "Load", "Exit",
-                                "About", "Play", "Evenement No", "Individus isoles", "Nom des departements"}),
+                                "About", "Play", "Evenement No", "Individus isoles", "Nom des departements",
+                                "UNION de Inconnu et Inconnue à Quimper le "}),
     [](const ::testing::TestParamInfo<CasLangue>& i) { return std::string(i.param.nom); });
 
 TEST(LigneDeCommande, LeFichierDonneEnCheminAbsolu)
@@ -587,7 +631,7 @@ TEST_F(Fenetre, RaccourcisDesMenus)
 }
 
 // Une touche pressée dans la fenêtre, telle que wx la présente d'abord au cadre.
-void Touche(FenetreEssai& f, int code, wxWindow* cible = nullptr)
+void Touche(FenetreEssai& f, int code, wxWindow* cible)
 {
     wxKeyEvent ev(wxEVT_CHAR_HOOK);
     ev.m_keyCode = code;
