@@ -57,7 +57,9 @@ void OrvanelMainFrame::ZoomerAuCentre(int sens)
 {
     const wxSize taille = TaillePanneau();
     ZoomerCarte(*this, taille.GetWidth() / 2, taille.GetHeight() / 2, sens);
-    DessinerCarte();
+    // Comme la molette : l'image agrandie ou réduite tout de suite, le dessin
+    // complet quand les clics s'arrêtent.
+    GlisserImage();
     // Les touches de la carte (flèches, espace, I) restent à la carte.
     m_panelCarte->SetFocus();
 }
