@@ -74,22 +74,26 @@ const std::string* PartieLieu(const CLieu& lieu, int indice)
     return &lieu.m_Champs[indice];
 }
 
+CVillesAlpha::CDebutNom CVillesAlpha::DebutNom(std::string_view nom)
+{
+    // Octets non signés, de poids fort en tête, zéros après la fin du nom : deux
+    // noms rangés ont leurs débuts rangés de même (ou égaux).
+    std::uint64_t moities[2] = {0, 0};
+    for (std::size_t i = 0; i < 16; ++i) {
+        const std::uint64_t octet = i < nom.size() ? static_cast<unsigned char>(nom[i]) : 0;
+        moities[i / 8] |= octet << (8 * (7 - i % 8));
+    }
+    return {moities[0], moities[1]};
+}
+
 // Recherche dichotomique exacte ; rend la première ligne sondée qui porte le
 // nom (n'importe laquelle d'une suite d'homonymes), ou nul.
 CCommune* CVillesAlpha::Chercher(const std::string& nom) const
 {
-    int bas = 0;
-    int haut = m_NbCommunes - 1;
-    while (bas <= haut) {
-        const int milieu = bas + (haut - bas) / 2;
-        const int c = ComparerNoms(m_Communes.Nom(milieu), nom);
-        if (c == 0) return &m_Communes[milieu];
-        if (c < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu - 1;
-    }
-    return nullptr;
+    const auto trouve = m_IndexNoms.Chercher(
+        m_NbCommunes, DebutNom(nom), [this](int i) { return DebutNom(m_Communes.Nom(i)); },
+        [this, &nom](int i) { return ComparerNoms(m_Communes.Nom(i), nom); });
+    return trouve.sondee < 0 ? nullptr : &m_Communes[trouve.sondee];
 }
 
 CCommune* CVillesAlpha::ChercherAvecReplis(const std::string& brut, std::string& nom) const

@@ -1,14 +1,18 @@
 #pragma once
 // Les fichiers du répertoire géographique : communes par code INSEE, communes
 // par nom normalisé, départements et contours des départements.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "geo/AnciensCodes.h"
 #include "geo/CCommune.h"
 #include "geo/ControleLignes.h"
 #include "geo/CodesPostaux.h"
+#include "geo/IndexCles.h"
 #include "geo/TableCommunes.h"
 #include "geo/TableContours.h"
 #include "ports/SurfaceDessin.h"
@@ -49,6 +53,9 @@ public:
     bool Lire(const std::string& chemin);
     CCommune* Chercher(int code) const;
     CCommune* CommuneParCode(const CLieu& lieu) const;
+
+private:
+    CIndexCles<int> m_IndexCodes;  // les codes INSEE des lignes, serrés
 };
 
 // Communes rangées par nom normalisé (seuls m_Nom, m_CodeInsee et m_Rang servent).
@@ -65,6 +72,12 @@ public:
     // et ville à arrondissements ; nom reçoit la forme normale cherchée en dernier.
     CCommune* ChercherAvecReplis(const std::string& brut, std::string& nom) const;
     CCommune* CommuneParNom(const CLieu& lieu) const;
+
+private:
+    // Les seize premiers octets de chaque nom, en deux entiers rangés comme les noms.
+    using CDebutNom = std::pair<std::uint64_t, std::uint64_t>;
+    static CDebutNom DebutNom(std::string_view nom);
+    CIndexCles<CDebutNom> m_IndexNoms;
 };
 
 class CDepartement {

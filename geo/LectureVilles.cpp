@@ -74,6 +74,7 @@ bool CFichierVilles::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
     m_Communes.Vider();
+    m_IndexCodes.Oublier();
     m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;
@@ -89,16 +90,11 @@ bool CFichierVilles::Lire(const std::string& chemin)
 
 CCommune* CFichierVilles::Chercher(int code) const
 {
-    int bas = 0;
-    int haut = m_NbCommunes - 1;
-    while (bas <= haut) {
-        const int milieu = bas + (haut - bas) / 2;
-        const int codeMilieu = m_Communes.CodeInsee(milieu);
-        if (codeMilieu == code) return &m_Communes[milieu];
-        if (codeMilieu < code)
-            bas = milieu + 1;
-        else
-            haut = milieu - 1;
-    }
-    return nullptr;
+    const auto trouve = m_IndexCodes.Chercher(
+        m_NbCommunes, code, [this](int i) { return m_Communes.CodeInsee(i); },
+        [this, code](int i) {
+            const int codeLigne = m_Communes.CodeInsee(i);
+            return codeLigne < code ? -1 : (codeLigne > code ? 1 : 0);
+        });
+    return trouve.sondee < 0 ? nullptr : &m_Communes[trouve.sondee];
 }

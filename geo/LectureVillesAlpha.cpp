@@ -49,6 +49,7 @@ bool CVillesAlpha::Lire(const std::string& chemin)
 {
     m_NbCommunes = 0;
     m_Communes.Vider();
+    m_IndexNoms.Oublier();
     m_Rejets.Commencer(chemin);
     std::string contenu;
     if (!LireFichierEntier(chemin, contenu)) return false;

@@ -455,8 +455,13 @@ CDecisionLieu CResolveurTolerant::Reprendre(const CLieu& lieu, CCommune* trouvee
     // « Gonesse, Nr: Paris » : la commune nommée après « près de » n'est pas
     // le lieu quand une autre partie nomme une commune ; sinon elle reste la
     // meilleure approximation (« Near Quimper »).
-    auto voisine = [&lieu](const CNomCandidat& nom) {
-        return nom.partie >= 0 && nom.partie < NB_CHAMPS_LIEU && CommenceParVoisinage(lieu.m_Champs[nom.partie]);
+    // Lu une fois par partie : 0 pas encore lu, 1 oui, −1 non.
+    signed char voisinages[NB_CHAMPS_LIEU] = {};
+    auto voisine = [&lieu, &voisinages](const CNomCandidat& nom) {
+        if (nom.partie < 0 || nom.partie >= NB_CHAMPS_LIEU) return false;
+        signed char& v = voisinages[nom.partie];
+        if (v == 0) v = CommenceParVoisinage(lieu.m_Champs[nom.partie]) ? 1 : -1;
+        return v > 0;
     };
     if (std::any_of(indices.noms.begin(), indices.noms.end(), voisine) &&
         std::any_of(indices.noms.begin(), indices.noms.end(), [&](const CNomCandidat& nom) {

@@ -2,6 +2,7 @@
 #include "geo/TexteLibreLieux.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "geo/CleLieu.h"
@@ -54,36 +55,48 @@ bool MotSuivant(const std::string& texte, std::size_t& i, CMot& mot)
 }
 
 constexpr int TOURS_TEXTE_LIBRE_MAX = 16;
+constexpr std::size_t MOTS_TETE_MAX = std::size(Tete{});
 
-// Longueur du début de la table reconnu en tête du texte, 0 si aucun.
-template <std::size_t N>
-std::size_t TeteDe(const Tete (&table)[N], const std::string& texte)
-{
-    for (const auto& tete : table) {
+// Les premiers mots d'un texte, lus une fois pour toutes les entrées des tables :
+// la clé de chacun des mots qu'une entrée peut compter, et le début du mot qui suit.
+class CDebutDuTexte {
+public:
+    explicit CDebutDuTexte(const std::string& texte)
+    {
         std::size_t i = 0;
-        bool egal = true;
-        for (std::string_view attendu : tete) {
-            if (attendu.empty()) break;
-            CMot mot;
-            if (!MotSuivant(texte, i, mot) || Cle(std::string_view(texte).substr(mot.debut, mot.fin - mot.debut)) != attendu) {
-                egal = false;
-                break;
-            }
-        }
-        if (!egal) continue;
-        // Il doit rester un nom après le début libre.
-        std::size_t reste = i;
         CMot mot;
-        if (MotSuivant(texte, reste, mot)) return mot.debut;
+        while (m_NbMots <= MOTS_TETE_MAX && MotSuivant(texte, i, mot)) {
+            if (m_NbMots < MOTS_TETE_MAX) m_Cles[m_NbMots] = Cle(std::string_view(texte).substr(mot.debut, mot.fin - mot.debut));
+            m_Debuts[m_NbMots++] = mot.debut;
+        }
     }
-    return 0;
-}
+
+    // Début du nom qui suit le début de la table reconnu en tête du texte, 0 si aucun.
+    template <std::size_t N>
+    std::size_t Apres(const Tete (&table)[N]) const
+    {
+        for (const auto& tete : table) {
+            std::size_t n = 0;
+            while (n < MOTS_TETE_MAX && !tete[n].empty() && n < m_NbMots && m_Cles[n] == tete[n]) ++n;
+            const bool egal = n == MOTS_TETE_MAX || tete[n].empty();
+            // Il doit rester un nom après le début libre.
+            if (egal && n < m_NbMots) return m_Debuts[n];
+        }
+        return 0;
+    }
+
+private:
+    std::string m_Cles[MOTS_TETE_MAX];
+    std::size_t m_Debuts[MOTS_TETE_MAX + 1] = {};
+    std::size_t m_NbMots = 0;
+};
 
 // Longueur du début libre reconnu en tête du texte, 0 si aucun.
 std::size_t TeteLibre(const std::string& texte)
 {
-    if (const std::size_t voisinage = TeteDe(VOISINAGES, texte)) return voisinage;
-    return TeteDe(TETES, texte);
+    const CDebutDuTexte debut(texte);
+    if (const std::size_t voisinage = debut.Apres(VOISINAGES)) return voisinage;
+    return debut.Apres(TETES);
 }
 
 // Début de la fin libre reconnue en queue du texte, ou sa taille si aucune.
@@ -127,5 +140,5 @@ std::string SansTexteLibre(const std::string& texte)
 
 bool CommenceParVoisinage(const std::string& texte)
 {
-    return TeteDe(VOISINAGES, texte) != 0;
+    return CDebutDuTexte(texte).Apres(VOISINAGES) != 0;
 }

@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(AutresLangues, ResolutionToleranteReelle, testing::Valu
 // sont aussi écrits ; un lieu « près de » une commune n'est pas cette commune.
 const CasTolerant CAS_INDICES[] = {
     {"RegionEtrangere", 0, -1, {"M\xFCnster", "Westfalen"}, ETRANGER, LIEU_ETRANGER},
-    {"TerreSainte", 0, -1, {"Bethl\xE9em", "Terre Sainte"}, ETRANGER, LIEU_ETRANGER},
+    {"TerreSainte", 0, -1, {"Bethl\xE9" "em", "Terre Sainte"}, ETRANGER, LIEU_ETRANGER},
     {"EmpireDAutrefois", 0, -1, {"Tr\xE8ves", "Saint Empire"}, ETRANGER, LIEU_ETRANGER},
     {"PaysSansVirgule", -1, -1, {"Ostende Belgique"}, ETRANGER, LIEU_ETRANGER},
     {"PaysApresPreposition", -1, -1, {"Jaffa en Palestine"}, ETRANGER, LIEU_ETRANGER},

@@ -14,6 +14,8 @@ données ouvertes de tools/gazetteer/sources/ (voir sources/README.md).
   data/cross.png              l'image de repère des communes
 
 Usage : tools/gazetteer/generer.py [--controle [--capacite=N]] [dossier_sources] [dossier_donnees]
+Les contours demandent le module shapely (paquet Debian python3-shapely) ;
+--controle s'en passe.
 Avec --controle, rien n'est écrit : les tables des noms sont refaites et
 comparées à celles du dossier des données.
 Le programme s'arrête avec un message et un statut non nul dès qu'une règle
@@ -558,7 +560,13 @@ def main():
         controler(sources, racine, donnees, capacite)
         return
 
-    from shapely.geometry import shape  # seulement pour les contours
+    # Les contours demandent shapely (paquet Debian python3-shapely) ; le
+    # contrôle des tables des noms s'en passe.
+    try:
+        from shapely.geometry import shape
+    except ImportError:
+        echec("les contours demandent le module shapely (paquet Debian python3-shapely) ; "
+              "rien n'a été écrit")
 
     departements = lire_csv(os.path.join(sources, "departements.csv"))
     codes_postaux = lire_csv(os.path.join(sources, "codes_postaux.csv"))
