@@ -89,6 +89,7 @@ OrvanelMainFrame::OrvanelMainFrame(wxWindow* parent, const std::string& dossierD
     PoserIconeParDefaut();
     PreparerControles();
     PreparerVue();
+    PreparerBoutonsZoom();
 #ifdef __WXGTK__
     // wxGTK retient d'ordinaire la première apparition de la fenêtre jusqu'à
     // connaître les bords que dessine le gestionnaire de fenêtres ; la fenêtre
@@ -633,7 +634,9 @@ void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 {
     ZoomerCarte(*this, event.GetX(), event.GetY(), event.GetWheelRotation());
-    DessinerCarte();
+    // Tout de suite la dernière image agrandie ou réduite autour du
+    // pointeur ; le dessin complet quand la molette s'arrête.
+    GlisserImage();
 }
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)

@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 
+#include "app/logic/ContourEcran.h"
 #include "ports/SurfaceDessin.h"
 
 class CCacheTextes;
@@ -27,6 +28,8 @@ public:
     void Effacer() override;
     void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                   Couleur remplissage) override;
+    void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                      Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
@@ -53,8 +56,9 @@ private:
     // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone
     // l'a laissé dans le repère des contours.
     void RepereEcran();
+    // Trait d'un pixel lissé de la couleur donnée (transparente : sans trait).
     void PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                          Couleur remplissage);
+                          Couleur remplissage, Couleur trait);
 
     wxDC& m_dc;
     wxColour m_fond;
@@ -68,6 +72,7 @@ private:
     int m_origineFondX = 0, m_origineFondY = 0;
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
+    std::vector<PointEcran> m_ecran;  // contour porté à l'écran (trait fin), réutilisé
     int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)
     // Repère des contours en vigueur sur le contexte : les polygones se suivent
     // avec la même échelle et la même origine, inutile de la défaire entre deux.
