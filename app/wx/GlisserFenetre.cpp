@@ -1,10 +1,15 @@
-// Glisser la carte par copie de la dernière image, redessin complet à l'arrêt.
+// Glisser la carte et tourner la molette par la dernière image, redessin
+// complet à l'arrêt.
 #include "app/wx/GlisserFenetre.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <wx/brush.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/pen.h>
 
 #include "app/logic/Carte.h"
@@ -21,6 +26,43 @@ void PoserImageDecalee(wxDC& dc, const wxBitmap& image, int dx, int dy, const wx
     if (dy > 0) dc.DrawRectangle(0, 0, taille.x, dy);
     if (dy < 0) dc.DrawRectangle(0, taille.y + dy, taille.x, -dy);
     dc.DrawBitmap(image, dx, dy, false);
+}
+
+void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVues& t, const wxColour& fond,
+                           const wxGraphicsBitmap* imageGc)
+{
+    if (t.echelle == 1.0)
+        return PoserImageDecalee(dc, image, static_cast<int>(std::lround(t.dx)), static_cast<int>(std::lround(t.dy)),
+                                 fond);
+    const wxSize taille = dc.GetSize();
+    const double x0 = t.dx, y0 = t.dy;
+    const double x1 = t.dx + t.echelle * image.GetWidth(), y1 = t.dy + t.echelle * image.GetHeight();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(fond));
+    // Les bandes que l'image réduite découvre.
+    const int gauche = static_cast<int>(std::ceil(std::clamp(x0, 0.0, 1.0 * taille.x)));
+    const int droite = static_cast<int>(std::floor(std::clamp(x1, 0.0, 1.0 * taille.x)));
+    const int haut = static_cast<int>(std::ceil(std::clamp(y0, 0.0, 1.0 * taille.y)));
+    const int bas = static_cast<int>(std::floor(std::clamp(y1, 0.0, 1.0 * taille.y)));
+    if (gauche > 0) dc.DrawRectangle(0, 0, gauche, taille.y);
+    if (droite < taille.x) dc.DrawRectangle(droite, 0, taille.x - droite, taille.y);
+    if (haut > 0) dc.DrawRectangle(0, 0, taille.x, haut);
+    if (bas < taille.y) dc.DrawRectangle(0, bas, taille.x, taille.y - bas);
+    // Le plus proche voisin : une image provisoire, posée vite.
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (gc) {
+        gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        if (imageGc != nullptr && !imageGc->IsNull())
+            gc->DrawBitmap(*imageGc, x0, y0, x1 - x0, y1 - y0);
+        else
+            gc->DrawBitmap(image, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
+    wxMemoryDC source(const_cast<wxBitmap&>(image));
+    dc.StretchBlit(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                   static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0)), &source, 0, 0,
+                   image.GetWidth(), image.GetHeight());
 }
 
 void OrvanelMainFrame::GlisserImage()
@@ -41,17 +83,20 @@ void OrvanelMainFrame::FinirGlissementParImage()
     if (!m_glissementParImage) return;
     m_glissementParImage = false;
     m_imageGlissee = wxBitmap();
+    m_imageGlisseeGc = wxGraphicsBitmap();
     DessinerCarte();
 }
 
 bool OrvanelMainFrame::PeindreImageGlissee()
 {
     if (!m_glissementParImage || !m_imageGlissee.IsOk()) return false;
-    // Le zoom ne change pas pendant un glisser : le décalage en pixels est la
-    // différence des décalages de la carte.
-    const int dx = static_cast<int>(std::lround((m_vueTampon.decalageX - m_decalageX) * m_zoom));
-    const int dy = static_cast<int>(std::lround((m_vueTampon.decalageY - m_decalageY) * m_zoom));
+    // L'image de la vue du tampon, portée à la vue courante : déplacée en
+    // glissant, agrandie ou réduite autour du pointeur à la molette.
+    const CImageEntreVues t = ImageEntreVues(m_vueTampon, VueDe(*this));
+    // Préparée pour le contexte graphique au premier cran du geste seulement.
+    if (t.echelle != 1.0 && m_imageGlisseeGc.IsNull())
+        m_imageGlisseeGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(m_imageGlissee);
     wxPaintDC dc(m_panelCarte);
-    PoserImageDecalee(dc, m_imageGlissee, dx, dy, GetBackgroundColour());
+    PoserImageTransformee(dc, m_imageGlissee, t, GetBackgroundColour(), &m_imageGlisseeGc);
     return true;
 }

@@ -633,7 +633,9 @@ void OrvanelMainFrame::OnPanelMotion(wxMouseEvent& event)
 void OrvanelMainFrame::OnPanelMouseWheel(wxMouseEvent& event)
 {
     ZoomerCarte(*this, event.GetX(), event.GetY(), event.GetWheelRotation());
-    DessinerCarte();
+    // Tout de suite la dernière image agrandie ou réduite autour du
+    // pointeur ; le dessin complet quand la molette s'arrête.
+    GlisserImage();
 }
 
 void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)

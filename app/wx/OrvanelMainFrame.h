@@ -9,6 +9,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/filehistory.h>
+#include <wx/graphics.h>
 #include <wx/timer.h>
 
 #include "app/logic/CSessionKavrel.h"
@@ -106,13 +107,15 @@ protected:
     void OnPanelSize(wxSizeEvent& event);
     CadragePrevu m_cadragePrevu = CadragePrevu::France;
 
-    // Glisser par l'image (GlisserFenetre.cpp) : pendant le mouvement, la
-    // dernière image déplacée ; le dessin complet à la pause ou au relâché.
+    // Glisser et molette par l'image (GlisserFenetre.cpp) : pendant le geste,
+    // la dernière image déplacée, agrandie ou réduite ; le dessin complet à
+    // la pause ou au relâché.
     void GlisserImage();
     void FinirGlissementParImage();
     bool PeindreImageGlissee();
     bool m_glissementParImage = false;
     wxBitmap m_imageGlissee;
+    wxGraphicsBitmap m_imageGlisseeGc;  // la même, préparée pour l'agrandir (molette)
     wxTimer m_minuteurGlisser;
     CVueCarte m_vueTampon;  // la vue que montre le tampon de la carte
 

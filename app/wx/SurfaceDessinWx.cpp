@@ -95,13 +95,16 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
 {
     // Les points sont portés à l'écran ici, en pixels non arrondis : le trait
     // garde un pixel de large à tout zoom, lissé par le contexte graphique.
+    // Les points trop serrés pour se voir à cette échelle tombent : à
+    // l'échelle de toute la France, le tracé lissé en coûte bien moins.
     RepereEcran();
+    const int n = ContourEcran(points, nb, echelle, origineX, origineY, m_ecran);
+    if (n < 3) return;
     wxGraphicsContext* gc = m_dc.GetGraphicsContext();
     if (gc != nullptr) {
         wxGraphicsPath chemin = gc->CreatePath();
-        chemin.MoveToPoint(echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
-        for (int i = 1; i < nb; ++i)
-            chemin.AddLineToPoint(echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
+        chemin.MoveToPoint(m_ecran[0].x, m_ecran[0].y);
+        for (int i = 1; i < n; ++i) chemin.AddLineToPoint(m_ecran[i].x, m_ecran[i].y);
         chemin.CloseSubpath();
         const wxAntialiasMode lissage = gc->GetAntialiasMode();
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
@@ -114,15 +117,13 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
         m_crayon = Crayon::Inconnu;
         return;
     }
-    m_points.resize(nb);
-    for (int i = 0; i < nb; ++i)
-        m_points[i] = wxPoint(static_cast<int>(echelle * (points[i].x - origineX)),
-                              static_cast<int>(echelle * (points[i].y - origineY)));
+    m_points.resize(n);
+    for (int i = 0; i < n; ++i) m_points[i] = wxPoint(static_cast<int>(m_ecran[i].x), static_cast<int>(m_ecran[i].y));
     m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
     m_dc.SetPen(wxPen(wxColour(70, 70, 70), 1));
     m_brosseChoisie = false;
     m_crayon = Crayon::Inconnu;
-    m_dc.DrawPolygon(nb, m_points.data(), 0, 0, wxODDEVEN_RULE);
+    m_dc.DrawPolygon(n, m_points.data(), 0, 0, wxODDEVEN_RULE);
 }
 
 void SurfaceDessinWx::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)

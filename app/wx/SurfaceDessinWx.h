@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 
+#include "app/logic/ContourEcran.h"
 #include "ports/SurfaceDessin.h"
 
 class CCacheTextes;
@@ -68,6 +69,7 @@ private:
     int m_origineFondX = 0, m_origineFondY = 0;
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
+    std::vector<PointEcran> m_ecran;  // contour porté à l'écran (trait fin), réutilisé
     int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)
     // Repère des contours en vigueur sur le contexte : les polygones se suivent
     // avec la même échelle et la même origine, inutile de la défaire entre deux.

@@ -11,11 +11,14 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CadrageVue.h"
 #include "app/logic/Carte.h"
+#include "app/logic/ImageEntreVues.h"
 #include "app/logic/Lecture.h"
 #include "app/logic/RedessinCarte.h"
 #include "app/wx/CacheTextes.h"
@@ -257,6 +260,55 @@ void BM_DessinFenetre_GlisserImage(benchmark::State& etat)
 }
 BENCHMARK(BM_DessinFenetre_GlisserImage)->Arg(1850)->Unit(benchmark::kMillisecond);
 
+// Un cran de molette comme la fenêtre le fait maintenant : la dernière image
+// du panneau (1900 × 800, la carte lisible de l'année dessinée une fois hors
+// mesure) est reposée agrandie (1,2) ou réduite (1 / 1,2) autour du pointeur,
+// sans redessin ; le dessin complet n'a lieu qu'à l'arrêt de la molette (voir
+// BM_DessinFenetre_LisibleGlisser, où la vue change à chaque dessin).
+void BM_DessinFenetre_Molette(benchmark::State& etat)
+{
+    CContexte& c = Contexte();
+    if (!c.pret) {
+        etat.SkipWithError("répertoire ou fichier synthétique indisponible");
+        return;
+    }
+    CSessionKavrel& session = *c.session;
+    session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
+    session.m_zoom = 0.7;
+    session.m_decalageX = session.m_decalageY = 0;
+    wxBitmap image(1900, 800);
+    {
+        wxMemoryDC dc(image);
+        wxBitmap repere;
+        COptionsCarte options;
+        options.familles = options.departements = options.lisible = options.legende = true;
+        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+        DessinerCarte(session, surface, options);
+    }
+    const CVueCarte vueImage = VueDe(session);
+    // Préparée pour le contexte graphique une fois par geste, comme la fenêtre.
+    const wxGraphicsBitmap imageGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(image);
+    wxBitmap ecran(1900, 800);
+    wxMemoryDC dc(ecran);
+    int pas = 0;
+    for (auto _ : etat) {
+        // Un cran avant puis un cran arrière, sous un pointeur qui se déplace.
+        etat.PauseTiming();
+        session.m_zoom = 0.7;
+        session.m_decalageX = session.m_decalageY = 0;
+        ++pas;
+        ZoomerCarte(session, 300 + (pas % 7) * 200, 150 + (pas % 5) * 120, pas % 2 == 0 ? 120 : -120);
+        const CImageEntreVues t = ImageEntreVues(vueImage, VueDe(session));
+        etat.ResumeTiming();
+        PoserImageTransformee(dc, image, t, wxColour(233, 224, 214), etat.range(1) != 0 ? &imageGc : nullptr);
+    }
+    session.m_zoom = 0.5;
+    session.m_decalageX = session.m_decalageY = 0;
+}
+// Second argument : 1 quand l'image est déjà préparée pour le contexte
+// graphique (les crans qui suivent le premier), 0 au premier cran.
+BENCHMARK(BM_DessinFenetre_Molette)->Args({1920, 0})->Args({1920, 1})->Unit(benchmark::kMillisecond);
+
 // Cases décochées : contours, noms et croix des communes seulement.
 void BM_DessinFenetre_CasesDecochees(benchmark::State& etat)
 {
@@ -270,14 +322,14 @@ void BM_DessinFenetre_Lisible(benchmark::State& etat)
 {
     DessinComplet(etat, 0.5, 0, 0, false, false, true);
 }
-BENCHMARK(BM_DessinFenetre_Lisible)->Arg(1850)->Arg(1900)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinFenetre_Lisible)->Arg(1850)->Arg(1900)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 // La même en glissant : contours retracés à chaque dessin.
 void BM_DessinFenetre_LisibleGlisser(benchmark::State& etat)
 {
     DessinComplet(etat, 0.5, 0, 0, false, true, true);
 }
-BENCHMARK(BM_DessinFenetre_LisibleGlisser)->Arg(1850)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DessinFenetre_LisibleGlisser)->Arg(1850)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

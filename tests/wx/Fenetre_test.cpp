@@ -80,6 +80,8 @@ public:
     using OrvanelMainFrame::m_idLecturePause;
     using OrvanelMainFrame::m_liensAccueil;
     using OrvanelMainFrame::m_menuRecents;
+    using OrvanelMainFrame::m_vueTampon;
+    using OrvanelMainFrame::m_glissementParImage;
 
     // La liste d'une commune : ce qu'elle montrait, et la ligne choisie.
     int appelsListe = 0;
@@ -792,6 +794,37 @@ bool Entier(FenetreEssai& f, wxWindow* controle)
 {
     const wxRect r(f.ScreenToClient(controle->GetScreenPosition()), controle->GetSize());
     return wxRect(f.GetClientSize()).Contains(r);
+}
+
+// Un cran de molette : la vue change tout de suite et le panneau montre la
+// dernière image agrandie, sans redessin ; quand la molette s'arrête, la carte
+// est redessinée pour la nouvelle vue (jamais laissée sur l'image agrandie).
+TEST_F(Fenetre, UnCranDeMoletteAgranditLImageEtRedessineALArret)
+{
+    f->fichierChoisi = fichier;
+    Menu(*f, "File", "Load");
+    Traiter();
+    Population(*f);
+    const CVueCarte avant = f->m_vueTampon;
+    ASSERT_EQ(avant, VueDe(*f));
+    wxMouseEvent molette(wxEVT_MOUSEWHEEL);
+    molette.SetPosition(wxPoint(200, 150));
+    molette.m_wheelRotation = 120;
+    molette.m_wheelDelta = 120;
+    molette.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(molette);
+    // Le point de la carte sous le pointeur y reste ; l'image attend l'arrêt.
+    EXPECT_NEAR(f->m_zoom, 1.2 * avant.zoom, 1e-9);
+    EXPECT_NEAR(200 / f->m_zoom + f->m_decalageX, 200 / avant.zoom + avant.decalageX, 1e-9);
+    EXPECT_TRUE(f->m_glissementParImage);
+    EXPECT_EQ(f->m_vueTampon, avant);
+    for (int i = 0; i < 400 && f->m_glissementParImage; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_FALSE(f->m_glissementParImage);
+    EXPECT_FALSE(Population(*f).empty());
+    EXPECT_EQ(f->m_vueTampon, VueDe(*f));
 }
 
 // Un clic sur une commune, ou Entrée sur la commune survolée : sa liste à la
