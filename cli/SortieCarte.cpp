@@ -80,6 +80,8 @@ COptionsCarte CasesDe(const COptionsAnalyse& options)
     cases.departements = options.departements;
     cases.lisible = options.lisible;
     cases.legende = options.legende;
+    // Les images et le film portent l'échelle, comme la fenêtre.
+    cases.echelle = !options.png.empty() || !options.film.empty();
     return cases;
 }
 

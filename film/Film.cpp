@@ -160,9 +160,11 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     const CAffichageEvenement affichage = PreparerAffichage(session);
     if (!affichage.afficher) return false;
     PoserVue(session, vue);
-    // La caméra et le cadrage sur la famille s'approchent : contours fins.
+    // La caméra change de zoom d'une image à l'autre : contours d'un pixel à
+    // tout zoom, sans saut d'épaisseur quand elle s'approche.
     COptionsCarte carte = options.carte;
     carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre;
+    carte.margeBas = HauteurBandeau(options.hauteur);
     const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));
     return true;

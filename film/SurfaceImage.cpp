@@ -178,6 +178,28 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     cairo_restore(cr);
 }
 
+void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                                Couleur remplissage, Couleur trait)
+{
+    if (nb < 3) return;
+    cairo_t* cr = m_d->cr;
+    // Les points portés à l'image : le trait garde un pixel à tout zoom.
+    cairo_move_to(cr, echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
+    for (int i = 1; i < nb; ++i) cairo_line_to(cr, echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Source(cr, remplissage);
+    if (trait.a == 0) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_fill_preserve(cr);
+    Source(cr, trait);
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
 {
     // Une taille nulle ou négative (carte très réduite) ne se voit pas.

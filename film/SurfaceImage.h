@@ -33,6 +33,8 @@ public:
     void Effacer() override;
     void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                   Couleur remplissage) override;
+    void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                      Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;

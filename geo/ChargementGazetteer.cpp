@@ -17,6 +17,7 @@ constexpr const char* FICHIER_ALPHA = "CommunesParAlpha.csv";
 constexpr const char* FICHIER_DEPARTEMENTS = "Departements.csv";
 constexpr const char* FICHIER_CODES_POSTAUX = "CodesPostaux.csv";
 constexpr const char* FICHIER_ANCIENS_CODES = "AnciensCodes.csv";
+constexpr const char* FICHIER_TERRES = "Terres.csv";
 constexpr int NB_DEPARTEMENTS = 96;
 
 std::string NomContour(int n)
@@ -40,6 +41,8 @@ std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
 {
     std::vector<std::string> manquants;
     m_contours.Vider();
+    // Facultatif : sans lui, la carte n'a ni mer ni pays voisins.
+    m_terres.Reprendre(CheminDans(dossier, FICHIER_TERRES));
     if (!m_villes.Lire(CheminDans(dossier, FICHIER_COMMUNES))) manquants.emplace_back(FICHIER_COMMUNES);
     if (!m_villesAlpha.Lire(CheminDans(dossier, FICHIER_ALPHA))) manquants.emplace_back(FICHIER_ALPHA);
     if (!m_departements.Lire(CheminDans(dossier, FICHIER_DEPARTEMENTS)))
@@ -55,6 +58,7 @@ std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
 std::vector<std::string> CGazetteer::ChargerAvecImage(const std::string& dossier, const std::string& dossierImages)
 {
     m_depuisImage = false;
+    m_terres.Reprendre(CheminDans(dossier, FICHIER_TERRES));
     if (dossierImages.empty() || dossier.empty()) return Charger(dossier);
     // Les fichiers provisoires qu'un arrêt brutal aurait laissés dans le cache.
     RetirerProvisoiresAnciens(dossierImages);

@@ -15,6 +15,7 @@
 #include "geo/IndexCles.h"
 #include "geo/TableCommunes.h"
 #include "geo/TableContours.h"
+#include "geo/TerresVoisines.h"
 #include "ports/SurfaceDessin.h"
 
 class CLieu;
@@ -130,6 +131,9 @@ struct CGazetteer {
     CCodesPostaux m_codesPostaux;
     CAnciensCodes m_anciensCodes;
     CTableContours m_contours{NB_CONTOURS};
+    // Les terres autour de la France, pour le fond de la carte (lues au
+    // premier dessin, hors de l'image du répertoire).
+    CTerresVoisines m_terres;
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
     // des fichiers absents ou illisibles (vide si tout a été lu).

@@ -52,6 +52,16 @@ public:
     // sont alors pas envoyés, ni FinContours appelé.
     virtual bool DebutContours(double /*echelle*/, int /*origineX*/, int /*origineY*/) { return false; }
     virtual void FinContours() {}
+    // Polygone du fond de la carte (la mer, les terres voisines), tracé entre
+    // DebutContours et FinContours avant les départements, dans le même
+    // repère : rempli, et bordé d'un trait d'un pixel de la couleur trait
+    // quel que soit le zoom (pas de trait si elle est transparente). Par
+    // défaut, un polygone ordinaire.
+    virtual void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                              Couleur remplissage, Couleur /*trait*/)
+    {
+        Polygone(points, nb, echelle, origineX, origineY, remplissage);
+    }
     // Taille de la surface en pixels : le dessin ne lui envoie pas ce qui tombe
     // entièrement au-dehors (l'image reste la même). Par défaut, sans limite.
     virtual int Largeur() const { return 1 << 30; }

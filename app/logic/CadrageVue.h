@@ -47,11 +47,15 @@ inline constexpr double MARGE_FRANCE = 0.02;
 // Autour des communes d'une famille, la marge laisse la place de leurs
 // étiquettes, écrites au-dessus et à droite de leur croix.
 inline constexpr double MARGE_FAMILLE = 0.12;
-// Zoom le plus fort du cadrage sur une famille : les étiquettes de communes
-// voisines de quelques kilomètres se lisent, et les contours (un point tous
-// les deux kilomètres environ, trait à l'échelle sur la carte ordinaire)
-// restent fins et sans marches.
+// Zoom le plus fort du cadrage sur une famille et de la caméra du film : les
+// contours des départements, un point tous les deux kilomètres environ posé
+// au kilomètre près, restent lisses (des marches de 4 pixels au plus, sous un
+// trait d'un pixel), et les noms de communes voisines d'une douzaine de
+// kilomètres ne se couvrent plus qu'en partie.
 inline constexpr double ZOOM_CADRAGE_MAX = 4;  // pixels par km
+// Au-delà de ce zoom, la carte trace les contours d'un trait d'un pixel : le
+// trait de la carte ordinaire, porté à l'échelle, grossirait.
+inline constexpr double ZOOM_TRAIT_FIN = 1;  // pixels par km
 
 // Point de la carte d'une commune (km du repère).
 double XCarte(double lambertX);

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "app/logic/BornesVue.h"
+#include "app/logic/CadrageVue.h"
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/DateAffichee.h"
+#include "app/logic/EchelleCarte.h"
+#include "app/logic/FondTerres.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
 #include "ports/SurfaceDessin.h"
@@ -115,6 +118,13 @@ public:
         else
             Communes();
         Reperes();
+        if (options.echelle) {
+            // La légende se pose d'abord (même place que ci-dessous) : l'échelle prend un autre coin.
+            CPlaceLegende legende;
+            if (options.legende)
+                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche);
+            DessinerEchelle(surface, PlacerEchelle(surface, s.m_zoom, evenementAffiche, legende, options.margeBas));
+        }
         if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
         return population;
     }
@@ -150,8 +160,11 @@ private:
         const int ox = Tronquer(s.m_decalageX);
         const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
-        surface.TraitContoursFin(options.lisible || options.contoursFins);
+        // De près, le trait reste d'un pixel : porté à l'échelle, il grossirait
+        // avec le zoom et noierait les côtes découpées.
+        surface.TraitContoursFin(options.lisible || options.contoursFins || z > ZOOM_TRAIT_FIN);
         if (surface.DebutContours(z, ox, oy)) return;
+        DessinerFondTerres(s.m_terres.Terres(), surface, z, ox, oy);
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
             const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);

@@ -33,6 +33,11 @@ struct COptionsCarte {
     // Contours d'un pixel quel que soit le zoom, même sur la carte ordinaire
     // (le film qui suit l'action s'approche bien plus que la fenêtre).
     bool contoursFins = false;
+    // La barre d'échelle en km, dans un coin libre.
+    bool echelle = false;
+    // Pixels du bas de la surface que la carte ne montre pas (le bandeau du
+    // film) : la barre d'échelle se pose au-dessus.
+    int margeBas = 0;
 };
 
 // Dessine toute la carte à la date session.m_dateCourante avec la vue de la

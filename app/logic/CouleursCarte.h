@@ -4,6 +4,12 @@
 #include "ports/SurfaceDessin.h"
 
 inline constexpr Couleur COULEUR_DEPARTEMENT{230, 230, 230, 255};
+// Le fond : la mer, les terres voisines et leurs côtes et frontières, en
+// teintes calmes, plus sombres que les départements qui restent au premier plan.
+inline constexpr Couleur COULEUR_MER{196, 214, 228, 255};
+inline constexpr Couleur COULEUR_TERRE_VOISINE{218, 212, 198, 255};
+inline constexpr Couleur COULEUR_FRONTIERE{160, 152, 140, 255};
+inline constexpr Couleur SANS_TRAIT{0, 0, 0, 0};
 inline constexpr Couleur COULEUR_NOM_DEPARTEMENT{180, 180, 180, 80};
 inline constexpr Couleur COULEUR_FAMILLE{171, 106, 71, 255};
 inline constexpr Couleur COULEUR_ENFANT{255, 141, 66, 255};

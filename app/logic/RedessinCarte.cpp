@@ -31,6 +31,7 @@ enum class Genre : std::uint8_t {
     TraitFin,
     DebutContours,
     Contour,
+    Fond,  // la mer et les terres voisines, sous les contours
     FinContours,
     // Ce qui se dessine par-dessus le fond : comparé d'un dessin à l'autre.
     Texte,
@@ -48,6 +49,7 @@ struct CAppel {
     bool option = false;       // TraitFin : trait fin ; Rectangle : bordure
     bool boiteConnue = false;  // boite est calculée
     Couleur couleur;
+    Couleur trait;  // Fond : couleur du trait
     int taille = 0;  // Texte : points ; Ligne : épaisseur ; Contour, Polygone : nombre de points
     // Texte, Repere : le point ; Ligne : les deux bouts ; Rectangle : coin,
     // largeur (x2) et hauteur (y2) ; DebutContours, Contour, Polygone :
@@ -111,7 +113,7 @@ struct CImage {
         while (i < appels.size() && appels[i].genre == Genre::TraitFin) traitFin = appels[i++].option;
         if (i >= appels.size() || appels[i].genre != Genre::DebutContours) return;
         const CAppel& debut = appels[i++];
-        while (i < appels.size() && appels[i].genre == Genre::Contour) ++i;
+        while (i < appels.size() && (appels[i].genre == Genre::Contour || appels[i].genre == Genre::Fond)) ++i;
         if (i >= appels.size() || appels[i].genre != Genre::FinContours) return;
         ++i;
         std::size_t limites = 0;
@@ -159,6 +161,21 @@ public:
             a.contour = points;
             return;
         }
+        a.debut = static_cast<std::uint32_t>(m_image.points.size());
+        a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
+        m_image.points.insert(m_image.points.end(), points, points + a.longueur);
+    }
+    void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                      Couleur remplissage, Couleur trait) override
+    {
+        // Les points sont gardés : la mer est calculée pour ce dessin seulement.
+        CAppel& a = Ajouter(Genre::Fond);
+        a.taille = nb;
+        a.echelle = echelle;
+        a.x = origineX;
+        a.y = origineY;
+        a.couleur = remplissage;
+        a.trait = trait;
         a.debut = static_cast<std::uint32_t>(m_image.points.size());
         a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
         m_image.points.insert(m_image.points.end(), points, points + a.longueur);
@@ -532,6 +549,11 @@ struct CRedessinCarte::CDonnees {
                 break;
             case Genre::Contour:
                 if (!fondRepris) surface.Polygone(a.contour, a.taille, a.echelle, a.x, a.y, a.couleur);
+                break;
+            case Genre::Fond:
+                if (!fondRepris)
+                    surface.PolygoneFond(nouvelle.points.data() + a.debut, static_cast<int>(a.longueur), a.echelle,
+                                         a.x, a.y, a.couleur, a.trait);
                 break;
             case Genre::FinContours:
                 if (!fondRepris) surface.FinContours();

@@ -141,6 +141,25 @@ void SurfaceSvg::Polygone(const PointCarte* points, int nb, double echelle, int 
     m_corps += "\"/>\n";
 }
 
+void SurfaceSvg::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                              Couleur remplissage, Couleur trait)
+{
+    if (nb <= 0) return;
+    m_corps += "<polygon fill=\"" + Rvb(remplissage) + '"' + Opacite("fill-opacity", remplissage) +
+               " fill-rule=\"evenodd\"";
+    if (trait.a > 0)
+        m_corps += " stroke=\"" + Rvb(trait) + '"' + Opacite("stroke-opacity", trait) +
+                   " stroke-width=\"1\" stroke-linejoin=\"round\"";
+    m_corps += " points=\"";
+    for (int k = 0; k < nb; ++k) {
+        if (k > 0) m_corps += ' ';
+        m_corps += Nombre(echelle * (points[k].x - origineX));
+        m_corps += ',';
+        m_corps += Nombre(echelle * (points[k].y - origineY));
+    }
+    m_corps += "\"/>\n";
+}
+
 void SurfaceSvg::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
 {
     const double pixels = taillePoints * PIXELS_PAR_POINT;

@@ -99,6 +99,7 @@ COptionsCarte OrvanelMainFrame::CasesCochees() const
     options.departements = m_checkNomDepartements->IsChecked();
     options.lisible = CarteLisible();
     options.legende = Legende();
+    options.echelle = true;
     return options;
 }
 

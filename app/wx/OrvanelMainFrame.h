@@ -107,6 +107,14 @@ protected:
     void OnPanelSize(wxSizeEvent& event);
     CadragePrevu m_cadragePrevu = CadragePrevu::France;
 
+    // Les boutons + et − posés sur la carte (BoutonsZoomFenetre.cpp) : un cran
+    // de molette autour du centre du panneau.
+    void PreparerBoutonsZoom();
+    void PlacerBoutonsZoom();
+    void ZoomerAuCentre(int sens);
+    wxButton* m_boutonZoomPlus = nullptr;
+    wxButton* m_boutonZoomMoins = nullptr;
+
     // Glisser et molette par l'image (GlisserFenetre.cpp) : pendant le geste,
     // la dernière image déplacée, agrandie ou réduite ; le dessin complet à
     // la pause ou au relâché.

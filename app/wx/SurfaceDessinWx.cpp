@@ -18,6 +18,9 @@ wxColour VersWx(Couleur c)
     return wxColour(c.r, c.g, c.b, c.a);
 }
 
+// Trait des contours d'un pixel (carte lisible, film qui s'approche).
+constexpr Couleur TRAIT_FIN{70, 70, 70, 255};
+
 // Le contexte cairo sur lequel wx dessine ce DC (wxGTK 3 : tous les DC de la
 // fenêtre et les DC mémoire), ou nul quand le rendu passe par autre chose.
 void* ContexteCairo(wxDC& dc)
@@ -65,7 +68,8 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
                                Couleur remplissage)
 {
     if (nb < 3) return;
-    if (m_traitFin && echelle != 1.0) return PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage);
+    if (m_traitFin && echelle != 1.0)
+        return PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage, TRAIT_FIN);
     m_points.resize(nb);
     for (int i = 0; i < nb; ++i) m_points[i] = wxPoint(points[i].x, points[i].y);
     // Les contours sont en unités de carte : l'échelle et l'origine du contexte
@@ -90,8 +94,15 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
     m_dc.DrawPolygon(nb, m_points.data(), 0, 0, wxODDEVEN_RULE);
 }
 
+void SurfaceDessinWx::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                                   Couleur remplissage, Couleur trait)
+{
+    if (nb < 3) return;
+    PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage, trait);
+}
+
 void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                                       Couleur remplissage)
+                                       Couleur remplissage, Couleur trait)
 {
     // Les points sont portés à l'écran ici, en pixels non arrondis : le trait
     // garde un pixel de large à tout zoom, lissé par le contexte graphique.
@@ -109,7 +120,7 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
         const wxAntialiasMode lissage = gc->GetAntialiasMode();
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         gc->SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
-        gc->SetPen(wxPen(wxColour(70, 70, 70), 1));
+        gc->SetPen(trait.a == 0 ? *wxTRANSPARENT_PEN : wxPen(VersWx(trait), 1));
         gc->DrawPath(chemin, wxODDEVEN_RULE);
         gc->SetAntialiasMode(lissage);
         // Le contexte graphique a changé de brosse et de crayon derrière le DC.
@@ -120,7 +131,7 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
     m_points.resize(n);
     for (int i = 0; i < n; ++i) m_points[i] = wxPoint(static_cast<int>(m_ecran[i].x), static_cast<int>(m_ecran[i].y));
     m_dc.SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
-    m_dc.SetPen(wxPen(wxColour(70, 70, 70), 1));
+    m_dc.SetPen(trait.a == 0 ? *wxTRANSPARENT_PEN : wxPen(VersWx(trait), 1));
     m_brosseChoisie = false;
     m_crayon = Crayon::Inconnu;
     m_dc.DrawPolygon(n, m_points.data(), 0, 0, wxODDEVEN_RULE);

@@ -28,6 +28,8 @@ public:
     void Effacer() override;
     void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                   Couleur remplissage) override;
+    void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                      Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
@@ -54,8 +56,9 @@ private:
     // Remet le contexte à l'échelle 1 et à l'origine (0, 0) si un polygone
     // l'a laissé dans le repère des contours.
     void RepereEcran();
+    // Trait d'un pixel lissé de la couleur donnée (transparente : sans trait).
     void PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                          Couleur remplissage);
+                          Couleur remplissage, Couleur trait);
 
     wxDC& m_dc;
     wxColour m_fond;

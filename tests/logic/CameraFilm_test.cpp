@@ -118,10 +118,9 @@ TEST_F(CameraFilm, ImmobileQuandToutSePasseAuMemeEndroit)
     sc.Evenement(1820, nullptr);  // sans lieu : la caméra ne bouge pas
     const CFilmCamera film = Jouer(sc, 1, 25);
     for (std::size_t i = 1; i < film.vues.size(); ++i) ASSERT_EQ(film.vues[i], film.vues[0]) << "image " << i;
-    // Le cadre de Brest et Quimper, à 86 km l'un de l'autre, dans une image
-    // de 1280 × 720 moins ses marges.
-    EXPECT_LT(film.vues[0].zoom, ZOOM_CAMERA_MAX);
-    EXPECT_GT(film.vues[0].zoom, 6);
+    // Brest et Quimper, à 86 km l'un de l'autre, tiendraient de plus près
+    // dans une image de 1280 × 720 : la caméra s'arrête à son zoom le plus fort.
+    EXPECT_EQ(film.vues[0].zoom, ZOOM_CAMERA_MAX);
 }
 
 TEST_F(CameraFilm, ActionTropRapideRejointeDUnCoupSansQuitterLeCadre)

@@ -73,6 +73,7 @@ TEST_P(RedessinSurfaces, ChaqueDessinEstCompletEtFidele)
     const std::unique_ptr<SurfaceEnregistreuse> directe = Surface();
     const int population = DessinerCarte(*m_session, *directe, m_options);
     ASSERT_GT(directe->Appels(TypeAppel::Texte).size(), 5u) << "la scène n'a pas d'étiquettes";
+    ASSERT_FALSE(directe->Appels(TypeAppel::Fond).empty()) << "la scène n'a ni mer ni terres voisines";
 
     CRedessinCarte redessin;
     // Trois dessins de la même scène, puis un avec une case décochée : la

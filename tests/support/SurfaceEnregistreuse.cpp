@@ -13,6 +13,11 @@ std::string CAppelDessin::Decrire() const
         std::snprintf(tampon, sizeof tampon, "Polygone %zu points echelle %g origine (%i,%i) (%i,%i,%i)",
                       points.size(), echelle, origineX, origineY, couleur.r, couleur.g, couleur.b);
         return tampon;
+    case TypeAppel::Fond:
+        std::snprintf(tampon, sizeof tampon, "Fond %zu points echelle %g origine (%i,%i) (%i,%i,%i) trait (%i,%i,%i,%i)",
+                      points.size(), echelle, origineX, origineY, couleur.r, couleur.g, couleur.b, trait.r, trait.g,
+                      trait.b, trait.a);
+        return tampon;
     case TypeAppel::Texte:
         std::snprintf(tampon, sizeof tampon, " (%i,%i) (%i,%i,%i,%i) %ipt", x, y, couleur.r, couleur.g, couleur.b,
                       couleur.a, taille);
@@ -43,6 +48,20 @@ void SurfaceEnregistreuse::Polygone(const PointCarte* points, int nb, double ech
     a.origineX = origineX;
     a.origineY = origineY;
     a.couleur = remplissage;
+    m_appels.push_back(std::move(a));
+}
+
+void SurfaceEnregistreuse::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX,
+                                        int origineY, Couleur remplissage, Couleur trait)
+{
+    CAppelDessin a;
+    a.type = TypeAppel::Fond;
+    a.points.assign(points, points + nb);
+    a.echelle = echelle;
+    a.origineX = origineX;
+    a.origineY = origineY;
+    a.couleur = remplissage;
+    a.trait = trait;
     m_appels.push_back(std::move(a));
 }
 

@@ -6,18 +6,19 @@
 
 #include "ports/SurfaceDessin.h"
 
-enum class TypeAppel { Effacer, Polygone, Texte, Ligne, Repere };
+enum class TypeAppel { Effacer, Polygone, Texte, Ligne, Repere, Fond };
 
 struct CAppelDessin {
     TypeAppel type = TypeAppel::Effacer;
     std::string texte;               // Texte
     int x = 0, y = 0;                // Texte, Repere, début de Ligne
     int x2 = 0, y2 = 0;              // fin de Ligne
-    Couleur couleur;                 // Texte, Ligne, remplissage du Polygone
+    Couleur couleur;                 // Texte, Ligne, remplissage du Polygone ou du Fond
+    Couleur trait;                   // Fond : couleur du trait
     int taille = 0;                  // points (Texte) ou épaisseur (Ligne)
-    std::vector<PointCarte> points;  // Polygone
-    double echelle = 0;              // Polygone
-    int origineX = 0, origineY = 0;  // Polygone
+    std::vector<PointCarte> points;  // Polygone, Fond
+    double echelle = 0;              // Polygone, Fond
+    int origineX = 0, origineY = 0;  // Polygone, Fond
 
     // Une ligne lisible, pour les messages d'échec.
     std::string Decrire() const;
@@ -32,6 +33,9 @@ public:
     void Effacer() override;
     void Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                   Couleur remplissage) override;
+    // La mer et les terres du fond, gardées à part des contours (type Fond).
+    void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                      Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;

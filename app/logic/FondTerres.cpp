@@ -1,0 +1,44 @@
+// Mer et terres voisines sous les départements.
+#include "app/logic/FondTerres.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/logic/CouleursCarte.h"
+#include "geo/TerresVoisines.h"
+#include "ports/SurfaceDessin.h"
+
+namespace {
+
+// La mer couvre au plus cette étendue du repère (km) : une surface sans
+// taille (enregistreur, SVG sans limite) ne pousse pas ses coins au-delà
+// d'un int.
+constexpr double MER_MIN = -6000;
+constexpr double MER_MAX = 9000;
+
+int Borne(double v)
+{
+    return static_cast<int>(std::clamp(v, MER_MIN, MER_MAX));
+}
+
+}  // namespace
+
+void DessinerFondTerres(const std::vector<CTerre>& terres, SurfaceDessin& surface, double echelle, int origineX,
+                        int origineY)
+{
+    if (terres.empty() || !(echelle > 0)) return;
+    // L'étendue de la surface dans le repère de la carte, un km de marge.
+    const double x0 = origineX - 1.0, y0 = origineY - 1.0;
+    const double x1 = origineX + surface.Largeur() / echelle + 1, y1 = origineY + surface.Hauteur() / echelle + 1;
+    const PointCarte mer[4] = {{Borne(x0), Borne(y0)}, {Borne(x1), Borne(y0)}, {Borne(x1), Borne(y1)},
+                               {Borne(x0), Borne(y1)}};
+    surface.PolygoneFond(mer, 4, echelle, origineX, origineY, COULEUR_MER, SANS_TRAIT);
+    for (const CTerre& t : terres) {
+        if (t.m_Xmax < x0 || t.m_Xmin > x1 || t.m_Ymax < y0 || t.m_Ymin > y1) continue;
+        // La France grossière comble seulement l'écart entre ses départements
+        // et les voisins : sans trait, pour ne pas doubler les côtes.
+        const bool france = t.m_Pays == CODE_PAYS_FRANCE;
+        surface.PolygoneFond(t.m_Points.data(), static_cast<int>(t.m_Points.size()), echelle, origineX, origineY,
+                             COULEUR_TERRE_VOISINE, france ? SANS_TRAIT : COULEUR_FRONTIERE);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Le fond de la carte : la mer sur toute la surface, puis les terres autour
+// de la France (pays voisins avec leurs côtes et frontières, la France
+// grossière sans trait), sur lesquelles les départements se posent ensuite.
+#include <vector>
+
+class SurfaceDessin;
+struct CTerre;
+
+// Dessine le fond dans le repère des contours (pixel = echelle × (point −
+// origine)). Sans terres, rien n'est dessiné : la surface garde sa couleur
+// d'effacement, comme avant.
+void DessinerFondTerres(const std::vector<CTerre>& terres, SurfaceDessin& surface, double echelle, int origineX,
+                        int origineY);
