@@ -56,6 +56,31 @@ void BM_ConstruireEtReprendreImage(benchmark::State& etat)
 }
 BENCHMARK(BM_ConstruireEtReprendreImage)->Unit(benchmark::kMillisecond);
 
+// Le même démarrage, puis une recherche par nom et une par code : ce que coûte
+// un premier lieu. Les premières recherches se font ligne à ligne ; l'index
+// serré d'une table n'est fait qu'après quelques milliers (l'écart avec le banc
+// précédent doit rester de l'ordre du bruit).
+void BM_ReprendreImageEtChercher(benchmark::State& etat)
+{
+    const std::string images = (std::filesystem::temp_directory_path() / "kavrel-bench-images").string();
+    {
+        auto gazetteer = std::make_unique<CGazetteer>();
+        gazetteer->ChargerAvecImage(KAVREL_DONNEES, images);
+    }
+    bool trouve = true;
+    for (auto _ : etat) {
+        auto gazetteer = std::make_unique<CGazetteer>();
+        gazetteer->ChargerAvecImage(KAVREL_DONNEES, images);
+        const CCommune* parNom = gazetteer->m_villesAlpha.Chercher("QUIMPER");
+        const CCommune* parCode = gazetteer->m_villes.Chercher(29232);
+        benchmark::DoNotOptimize(parNom);
+        benchmark::DoNotOptimize(parCode);
+        trouve = trouve && parNom != nullptr && parCode != nullptr;
+    }
+    if (!trouve) etat.SkipWithError("Quimper introuvable");
+}
+BENCHMARK(BM_ReprendreImageEtChercher)->Unit(benchmark::kMillisecond);
+
 // Une conversion WGS84 -> Lambert II étendu seule.
 void BM_ConvertirCoordonnees(benchmark::State& etat)
 {

@@ -16,9 +16,16 @@
 // que la dichotomie ordinaire sur toute la table aurait trouvée la première
 // parmi des lignes de même clé : le chemin de ses sondes se rejoue sans rien
 // lire, d'après la suite des lignes égales.
+//
+// Faire l'index lit toutes les lignes (une à deux millisecondes pour une table
+// du répertoire) : il n'est fait qu'une fois la table assez sollicitée pour
+// que cela rapporte. Un fichier de quelques centaines de lieux ne le fait pas.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
+
+// Recherches ordinaires faites dans une table avant d'en faire l'index.
+constexpr int RECHERCHES_AVANT_INDEX = 4096;
 
 // Lignes de 0 à nb − 1 d'une table rangée. « Resume » : un résumé de clé, ordonné
 // comme les clés (deux clés en ordre ont leurs résumés dans le même ordre ou égaux).
@@ -30,11 +37,14 @@ public:
         int premiere = -1;  // la première ligne de cette clé, −1 si aucune
     };
 
-    // L'index sera refait à la prochaine recherche.
+    explicit CIndexCles(int recherchesAvantIndex = RECHERCHES_AVANT_INDEX) : m_RecherchesAvantIndex(recherchesAvantIndex) {}
+
+    // Les lignes ont toutes changé : l'index attendra de nouveau d'être utile.
     void Oublier()
     {
         m_Resumes.clear();
         m_Fait = false;
+        m_NbOrdinaires = 0;
     }
 
     // resumeDe(i) : le résumé de la clé de la ligne i ; comparer(i) : < 0, 0 ou
@@ -44,7 +54,13 @@ public:
     CTrouve Chercher(int nb, const Resume& resume, ResumeDe resumeDe, Comparer comparer) const
     {
         if (nb <= 0) return {};
-        if (!m_Fait || static_cast<int>(m_Resumes.size()) != nb) Faire(nb, resumeDe);
+        if (!m_Fait || static_cast<int>(m_Resumes.size()) != nb) {
+            if (m_NbOrdinaires < m_RecherchesAvantIndex) {
+                ++m_NbOrdinaires;
+                return Ordinaire(nb, comparer);
+            }
+            Faire(nb, resumeDe);
+        }
         if (!m_EnOrdre) return Ordinaire(nb, comparer);
         // Les lignes dont le résumé est celui de la clé : [debut, fin).
         const auto bas = std::lower_bound(m_Resumes.begin(), m_Resumes.end(), resume);
@@ -121,6 +137,8 @@ private:
         return {};
     }
 
+    int m_RecherchesAvantIndex;
+    mutable int m_NbOrdinaires = 0;
     mutable std::vector<Resume> m_Resumes;
     mutable bool m_Fait = false;
     mutable bool m_EnOrdre = false;

@@ -1,7 +1,6 @@
 // Recherche d'une commune par le début de son nom.
 #include "geo/NomsRaccourcis.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -42,17 +41,27 @@ CCommune* SeuleCommuneRaccourcie(const CGazetteer& gazetteer, const std::string&
     if (cle.size() < LONGUEUR_RACCOURCIE_MIN) return nullptr;
     std::string forme = texte;
     Normaliser(forme);
-    // Les noms qui commencent par la forme normale se suivent dans la liste alphabétique.
+    // Les noms qui commencent par la forme normale se suivent dans la liste
+    // alphabétique ; le premier, par dichotomie sur les noms seuls (les lignes
+    // reprises de l'image ne sont construites qu'à leur premier usage).
     const CVillesAlpha& alpha = gazetteer.m_villesAlpha;
-    const CCommune* debut = alpha.m_Communes.get();
-    const CCommune* fin = debut + alpha.m_NbCommunes;
-    const CCommune* ligne = std::lower_bound(debut, fin, forme,
-                                             [](const CCommune& c, const std::string& f) { return c.m_Nom < f; });
+    const CTableCommunes& table = alpha.m_Communes;
+    int bas = 0;
+    int haut = alpha.m_NbCommunes;
+    while (bas < haut) {
+        const int milieu = bas + (haut - bas) / 2;
+        if (table.Nom(milieu) < forme)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
     CCommune* seule = nullptr;
-    for (int examines = 0; ligne != fin && ligne->m_Nom.compare(0, forme.size(), forme) == 0; ++ligne) {
+    int examines = 0;
+    for (int i = bas; i < alpha.m_NbCommunes && table.Nom(i).substr(0, forme.size()) == forme; ++i) {
         if (++examines > NOMS_EXAMINES_MAX) return nullptr;
-        if (ligne->m_AncienNom || ligne->m_Nom.size() == forme.size()) continue;
-        CCommune* commune = gazetteer.m_villes.Chercher(ligne->m_CodeInsee);
+        const CCommune& ligne = table[i];
+        if (ligne.m_AncienNom || ligne.m_Nom.size() == forme.size()) continue;
+        CCommune* commune = gazetteer.m_villes.Chercher(ligne.m_CodeInsee);
         if (commune == nullptr || commune == seule || !NomRaccourci(cle, commune->m_Nom)) continue;
         if (seule != nullptr) return nullptr;
         seule = commune;

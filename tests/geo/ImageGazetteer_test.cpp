@@ -14,9 +14,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "geo/Gazetteer.h"
 #include "geo/ImageGazetteer.h"
+#include "geo/ResolutionTolerante.h"
+#include "records/CLieu.h"
 #include "support/DossierTemporaire.h"
 
 namespace {
@@ -153,6 +156,56 @@ TEST_F(ImageGazetteer, LaRepriseNeConstruitQueCeQuiSert)
     EXPECT_EQ(g->m_contours[29].m_Numero, 29);
     EXPECT_GT(g->m_contours[29].m_NbPoints, 0);
     EXPECT_TRUE(g->m_contours.Construits());
+}
+
+// Des lieux que le résolveur tolérant lit par toutes ses règles (anciens noms,
+// noms d'autres langues, régions, noms raccourcis, codes) : le répertoire
+// repris de l'image, dont les lignes ne sont construites qu'à leur premier
+// usage, les situe exactement comme celui lu des fichiers texte.
+TEST_F(ImageGazetteer, LeResolveurSitueLesMemesCommunesQueDepuisLeTexte)
+{
+    const std::vector<std::vector<std::string>> lieux = {
+        {"Fontevraud"},                         // seule commune de France à commencer ainsi
+        {"Bourbonne"},
+        {"Plougastel", "France"},
+        {"Saint-Pol", "France"},                // plusieurs : indéterminé
+        {"Vic", "Cantal"},                      // raccourci dans son département
+        {"Kerfeunteun", "Finist\xE8re"},        // ancien nom
+        {"Ch\xE2teau-du-Loir", "72071", "Sarthe"},
+        {"Rheims"},                             // autre langue
+        {"Domfront", "Normandy"},               // région anglaise
+        {"Tarascon Sainte-Marthe (13108)"},
+        {"Quimperl\xE9 (29233)"},
+        {"Bruges", "Flanders"},                 // étranger
+    };
+    auto texte = std::make_unique<CGazetteer>();
+    ASSERT_TRUE(texte->Charger(donnees).empty());
+    bool depuisImage = false;
+    Charger(depuisImage);  // fait l'image
+    auto image = std::make_unique<CGazetteer>();
+    ASSERT_TRUE(image->ChargerAvecImage(donnees, images).empty());
+    ASSERT_TRUE(image->m_depuisImage);
+    const CResolveurTolerant parTexte(*texte, false);
+    const CResolveurTolerant parImage(*image, false);
+    int situes = 0;
+    for (const std::vector<std::string>& parties : lieux) {
+        CLieu lieu;
+        for (std::size_t c = 0; c < parties.size(); ++c) lieu.m_Champs[c] = parties[c];
+        SCOPED_TRACE(lieu.Texte());
+        const CDecisionLieu attendue = parTexte.Resoudre(lieu);
+        const CDecisionLieu reprise = parImage.Resoudre(lieu);
+        EXPECT_EQ(reprise.methode, attendue.methode);
+        ASSERT_EQ(reprise.commune == nullptr, attendue.commune == nullptr);
+        if (attendue.commune == nullptr) continue;
+        EXPECT_EQ(reprise.commune->m_CodeInsee, attendue.commune->m_CodeInsee);
+        ++situes;
+    }
+    EXPECT_GE(situes, 9);
+    // Le nom raccourci, que seule une lecture par le début des noms trouve.
+    CLieu fontevraud;
+    fontevraud.m_Champs[0] = "Fontevraud";
+    ASSERT_NE(parImage.Resoudre(fontevraud).commune, nullptr);
+    EXPECT_EQ(parImage.Resoudre(fontevraud).commune->m_CodeInsee, 49140);
 }
 
 struct CasChangement {

@@ -66,7 +66,7 @@ TEST(IndexCles, RendLaLigneDeLaDichotomieOrdinaireParmiDesClesRepetees)
     };
     for (const std::vector<int>& cles : tables) {
         SCOPED_TRACE(testing::PrintToString(cles));
-        CIndexCles<int> index;
+        CIndexCles<int> index(0);  // l'index dès la première recherche
         ComparerSurTout(cles, index);
     }
 }
@@ -74,7 +74,7 @@ TEST(IndexCles, RendLaLigneDeLaDichotomieOrdinaireParmiDesClesRepetees)
 TEST(IndexCles, LignesRecritesApresLIndexOuTableEnDesordre)
 {
     std::vector<int> cles = {10, 20, 20, 30, 40, 50, 60, 60, 60, 70, 80, 90};
-    CIndexCles<int> index;
+    CIndexCles<int> index(0);
     ComparerSurTout(cles, index);  // l'index est fait sur ces clés
     // Les mêmes lignes récrites, toujours rangées : les clés se décalent et des
     // suites d'égales changent de place ; l'index, périmé, ne doit rien égarer.
@@ -85,14 +85,34 @@ TEST(IndexCles, LignesRecritesApresLIndexOuTableEnDesordre)
     // Une table qui n'est pas rangée : l'index ne sert pas, la dichotomie
     // ordinaire rend ce qu'elle a toujours rendu.
     const std::vector<int> desordre = {50, 10, 40, 20, 30, 60, 5, 70};
-    CIndexCles<int> autre;
+    CIndexCles<int> autre(0);
     ComparerSurTout(desordre, autre, false);
 }
 
+TEST(IndexCles, FaitSeulementApresAssezDeRecherches)
+{
+    const std::vector<int> cles = {1, 2, 3, 5, 8, 13};
+    int lectures = 0;
+    auto chercher = [&](const CIndexCles<int>& index) {
+        return index.Chercher(6, 5, [&](int i) { ++lectures; return cles[i]; },
+                              [&](int i) { return SigneComparaison(cles[i], 5); });
+    };
+    CIndexCles<int> index(3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(chercher(index).sondee, 3);
+    EXPECT_EQ(lectures, 0);  // trois recherches ordinaires, pas d'index
+    EXPECT_EQ(chercher(index).sondee, 3);
+    EXPECT_EQ(lectures, 6);  // la quatrième fait l'index, une fois
+    EXPECT_EQ(chercher(index).sondee, 3);
+    EXPECT_EQ(lectures, 6);
+}
+
 // Les noms d'une table alphabétique, cherchés par CVillesAlpha::Chercher et par
-// la dichotomie ordinaire sur ses lignes.
+// la dichotomie ordinaire sur ses lignes ; assez de fois pour que la table fasse
+// son index, et chaque nom encore une fois par l'index.
 void ComparerNoms(const CVillesAlpha& alpha, const std::vector<std::string>& noms)
 {
+    for (std::size_t k = 0; k <= RECHERCHES_AVANT_INDEX / noms.size(); ++k)
+        for (const std::string& nom : noms) alpha.Chercher(nom);
     for (const std::string& nom : noms) {
         SCOPED_TRACE(nom);
         const int attendue = DichotomieOrdinaire(alpha.m_NbCommunes, [&](int i) {
