@@ -161,9 +161,7 @@ public:
             a.contour = points;
             return;
         }
-        a.debut = static_cast<std::uint32_t>(m_image.points.size());
-        a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
-        m_image.points.insert(m_image.points.end(), points, points + a.longueur);
+        GarderPoints(a, points, nb);
     }
     void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                       Couleur remplissage, Couleur trait) override
@@ -176,9 +174,7 @@ public:
         a.y = origineY;
         a.couleur = remplissage;
         a.trait = trait;
-        a.debut = static_cast<std::uint32_t>(m_image.points.size());
-        a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
-        m_image.points.insert(m_image.points.end(), points, points + a.longueur);
+        GarderPoints(a, points, nb);
     }
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override
     {
@@ -246,6 +242,13 @@ public:
     BoitePixels EtendueRepere() const override { return m_cible.EtendueRepere(); }
 
 private:
+    // Copie les points de l'appel à la suite de ceux de l'image.
+    void GarderPoints(CAppel& a, const PointCarte* points, int nb)
+    {
+        a.debut = static_cast<std::uint32_t>(m_image.points.size());
+        a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
+        m_image.points.insert(m_image.points.end(), points, points + a.longueur);
+    }
     CAppel& Ajouter(Genre genre)
     {
         if (genre >= Genre::Texte && genre != Genre::Calque) ++m_image.nbDessus;

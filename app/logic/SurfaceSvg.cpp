@@ -126,12 +126,10 @@ void SurfaceSvg::Effacer()
     m_repereUtilise = false;
 }
 
-void SurfaceSvg::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                          Couleur remplissage)
+// Les sommets d'un polygone à l'écran (« x,y » séparés d'espaces), puis la
+// fin de la balise.
+void SurfaceSvg::AjouterPoints(const PointCarte* points, int nb, double echelle, int origineX, int origineY)
 {
-    if (nb <= 0) return;
-    m_corps += "<polygon fill=\"" + Rvb(remplissage) + '"' + Opacite("fill-opacity", remplissage) +
-               " fill-rule=\"evenodd\" stroke=\"black\" stroke-width=\"1\" points=\"";
     for (int k = 0; k < nb; ++k) {
         if (k > 0) m_corps += ' ';
         m_corps += Nombre(echelle * (points[k].x - origineX));
@@ -139,6 +137,15 @@ void SurfaceSvg::Polygone(const PointCarte* points, int nb, double echelle, int 
         m_corps += Nombre(echelle * (points[k].y - origineY));
     }
     m_corps += "\"/>\n";
+}
+
+void SurfaceSvg::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                          Couleur remplissage)
+{
+    if (nb <= 0) return;
+    m_corps += "<polygon fill=\"" + Rvb(remplissage) + '"' + Opacite("fill-opacity", remplissage) +
+               " fill-rule=\"evenodd\" stroke=\"black\" stroke-width=\"1\" points=\"";
+    AjouterPoints(points, nb, echelle, origineX, origineY);
 }
 
 void SurfaceSvg::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
@@ -151,13 +158,7 @@ void SurfaceSvg::PolygoneFond(const PointCarte* points, int nb, double echelle, 
         m_corps += " stroke=\"" + Rvb(trait) + '"' + Opacite("stroke-opacity", trait) +
                    " stroke-width=\"1\" stroke-linejoin=\"round\"";
     m_corps += " points=\"";
-    for (int k = 0; k < nb; ++k) {
-        if (k > 0) m_corps += ' ';
-        m_corps += Nombre(echelle * (points[k].x - origineX));
-        m_corps += ',';
-        m_corps += Nombre(echelle * (points[k].y - origineY));
-    }
-    m_corps += "\"/>\n";
+    AjouterPoints(points, nb, echelle, origineX, origineY);
 }
 
 void SurfaceSvg::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)

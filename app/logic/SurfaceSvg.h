@@ -42,6 +42,8 @@ public:
     std::string Ecrire(const std::string& chemin) const;
 
 private:
+    void AjouterPoints(const PointCarte* points, int nb, double echelle, int origineX, int origineY);
+
     int m_largeur;
     int m_hauteur;
     Couleur m_fond;

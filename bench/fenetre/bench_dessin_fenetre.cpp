@@ -225,6 +225,25 @@ void BM_DessinFenetre_GlisserPanneau(benchmark::State& etat)
 }
 BENCHMARK(BM_DessinFenetre_GlisserPanneau)->Arg(1900)->Unit(benchmark::kMillisecond);
 
+// La dernière image du panneau (1900 × 800) que reposent le glissement et la
+// molette : la carte lisible au 1er janvier de l'année, dessinée une fois hors
+// mesure ; la session reste à cette date et à cette vue.
+wxBitmap ImageLisibleDuPanneau(CContexte& c, int annee)
+{
+    CSessionKavrel& session = *c.session;
+    session.m_dateCourante = InstantDe(annee, 1, 1);
+    session.m_zoom = 0.7;
+    session.m_decalageX = session.m_decalageY = 0;
+    wxBitmap image(1900, 800);
+    wxMemoryDC dc(image);
+    wxBitmap repere;
+    COptionsCarte options;
+    options.familles = options.departements = options.lisible = options.legende = true;
+    SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
+    DessinerCarte(session, surface, options);
+    return image;
+}
+
 // En glissant la carte comme la fenêtre le fait maintenant : pendant le
 // mouvement, la dernière image du panneau (1900 × 800, la carte lisible de
 // 1850 dessinée une fois hors mesure) est reposée décalée du déplacement du
@@ -237,19 +256,7 @@ void BM_DessinFenetre_GlisserImage(benchmark::State& etat)
         etat.SkipWithError("répertoire ou fichier synthétique indisponible");
         return;
     }
-    CSessionKavrel& session = *c.session;
-    session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
-    session.m_zoom = 0.7;
-    session.m_decalageX = session.m_decalageY = 0;
-    wxBitmap image(1900, 800);
-    {
-        wxMemoryDC dc(image);
-        wxBitmap repere;
-        COptionsCarte options;
-        options.familles = options.departements = options.lisible = options.legende = true;
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        DessinerCarte(session, surface, options);
-    }
+    const wxBitmap image = ImageLisibleDuPanneau(c, static_cast<int>(etat.range(0)));
     wxBitmap ecran(1900, 800);
     wxMemoryDC dc(ecran);
     int pas = 0;
@@ -273,18 +280,7 @@ void BM_DessinFenetre_Molette(benchmark::State& etat)
         return;
     }
     CSessionKavrel& session = *c.session;
-    session.m_dateCourante = InstantDe(static_cast<int>(etat.range(0)), 1, 1);
-    session.m_zoom = 0.7;
-    session.m_decalageX = session.m_decalageY = 0;
-    wxBitmap image(1900, 800);
-    {
-        wxMemoryDC dc(image);
-        wxBitmap repere;
-        COptionsCarte options;
-        options.familles = options.departements = options.lisible = options.legende = true;
-        SurfaceDessinWx surface(dc, wxColour(233, 224, 214), repere, &c.cache, &c.fond);
-        DessinerCarte(session, surface, options);
-    }
+    const wxBitmap image = ImageLisibleDuPanneau(c, static_cast<int>(etat.range(0)));
     const CVueCarte vueImage = VueDe(session);
     // Préparée pour le contexte graphique une fois par geste, comme la fenêtre.
     const wxGraphicsBitmap imageGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(image);
