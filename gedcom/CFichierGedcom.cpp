@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "gedcom/ConversionTextes.h"
 #include "gedcom/LigneGedcom.h"
@@ -120,6 +122,10 @@ private:
     CNumerosRenvois m_renvoisIndividus;
     CNumerosRenvois m_renvoisFamilles;
     std::unordered_map<std::string, CLieu*> m_lieuxParCle;
+    // Le même lieu d'après sa valeur PLAC telle que le fichier l'écrit : une
+    // valeur déjà vue donne son lieu sans être recoupée (la plupart des lieux
+    // reviennent écrits à l'identique). Les vues désignent le contenu du fichier.
+    std::unordered_map<std::string_view, CLieu*> m_lieuxParValeur;
     std::unordered_set<std::string> m_lieuxIgnores;
     CLaissesDeCote m_laisses;
 };
@@ -328,11 +334,17 @@ void CLecture::Niveau2(const LigneGedcom& l)
 
 void CLecture::LireLieu(std::string_view valeur)
 {
+    const auto dejaVue = m_lieuxParValeur.find(valeur);
+    if (dejaVue != m_lieuxParValeur.end()) {
+        m_evenement->m_Lieu = dejaVue->second;
+        return;
+    }
     std::string_view parties[NB_CHAMPS_LIEU];
     std::string cle = CouperLieu(valeur, parties);
     const auto trouve = m_lieuxParCle.find(cle);
     if (trouve != m_lieuxParCle.end()) {
         m_evenement->m_Lieu = trouve->second;
+        m_lieuxParValeur.emplace(valeur, trouve->second);
         return;
     }
     if (m_gedcom.m_NbLieux >= NB_LIEUX_MAX) {
@@ -343,6 +355,7 @@ void CLecture::LireLieu(std::string_view valeur)
     CLieu* lieu = NouveauLieu();
     for (int k = 0; k < NB_CHAMPS_LIEU; ++k) lieu->m_Champs[k].assign(parties[k]);
     m_lieuxParCle.emplace(std::move(cle), lieu);
+    m_lieuxParValeur.emplace(valeur, lieu);
     m_evenement->m_Lieu = lieu;
 }
 
@@ -373,25 +386,44 @@ std::string CLecture::TexteResume() const
     return texte;
 }
 
+// Le premier enregistrement (le plus petit indice) portant chaque numéro :
+// les petits numéros positifs, les plus courants, dans un tableau direct, les
+// autres (négatifs ou très grands) dans une table de hachage.
+template <class T>
+class CPremierParNumero {
+public:
+    CPremierParNumero(T* table, int nombre, int T::*numero)
+    {
+        for (int i = 0; i < nombre; ++i) {
+            const int n = table[i].*numero;
+            if (n > 0 && n < PETIT_NUMERO_MAX) {
+                if (static_cast<std::size_t>(n) >= m_directs.size())
+                    m_directs.resize(std::max<std::size_t>(static_cast<std::size_t>(n) + 1, m_directs.size() * 2), nullptr);
+                T*& place = m_directs[static_cast<std::size_t>(n)];
+                if (place == nullptr) place = &table[i];
+            } else {
+                m_autres.try_emplace(n, &table[i]);
+            }
+        }
+    }
+
+    T* operator()(int n) const
+    {
+        if (n > 0 && n < PETIT_NUMERO_MAX) return static_cast<std::size_t>(n) < m_directs.size() ? m_directs[static_cast<std::size_t>(n)] : nullptr;
+        const auto it = m_autres.find(n);
+        return it == m_autres.end() ? nullptr : it->second;
+    }
+
+private:
+    static constexpr int PETIT_NUMERO_MAX = 4 * NB_INDIVIDUS_MAX;
+    std::vector<T*> m_directs;
+    std::unordered_map<int, T*> m_autres;
+};
+
 void CLecture::Relier()
 {
-    // Premier enregistrement (le plus petit indice) portant chaque numéro.
-    std::unordered_map<int, CUnion*> unionsParNumero;
-    unionsParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbUnions));
-    for (int i = 0; i < m_gedcom.m_NbUnions; ++i) unionsParNumero.try_emplace(m_unions[i].m_Numero, &m_unions[i]);
-    std::unordered_map<int, CIndividu*> individusParNumero;
-    individusParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbIndividus));
-    for (int i = 0; i < m_gedcom.m_NbIndividus; ++i)
-        individusParNumero.try_emplace(m_individus[i].m_Numero, &m_individus[i]);
-
-    const auto unionDe = [&](int numero) -> CUnion* {
-        const auto it = unionsParNumero.find(numero);
-        return it == unionsParNumero.end() ? nullptr : it->second;
-    };
-    const auto individuDe = [&](int numero) -> CIndividu* {
-        const auto it = individusParNumero.find(numero);
-        return it == individusParNumero.end() ? nullptr : it->second;
-    };
+    const CPremierParNumero<CUnion> unionDe(m_unions, m_gedcom.m_NbUnions, &CUnion::m_Numero);
+    const CPremierParNumero<CIndividu> individuDe(m_individus, m_gedcom.m_NbIndividus, &CIndividu::m_Numero);
 
     for (int i = 0; i < m_gedcom.m_NbIndividus; ++i) {
         CIndividu& ind = m_individus[i];

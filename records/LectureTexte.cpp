@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/GrandesPages.h"
 #include "records/RaisonSysteme.h"
 
 namespace {
@@ -50,6 +51,10 @@ bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::str
 
     // Lu à sa taille ; un fichier qui grandit pendant la lecture est lu
     // jusqu'au bout, dans la même limite.
+    // Le bloc, encore jamais touché, reçoit le conseil des grandes pages avant
+    // d'être rempli.
+    contenu.reserve(static_cast<std::size_t>(etat.st_size) + 1);
+    ConseillerGrandesPages(contenu.data(), contenu.capacity());
     contenu.resize(static_cast<std::size_t>(etat.st_size) + 1);
     std::size_t lus = 0;
     for (;;) {
