@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "gedcom/ConversionTextes.h"
 #include "gedcom/LigneGedcom.h"
 #include "gedcom/NumerosRenvois.h"
+#include "gedcom/PreparationLignes.h"
 #include "gedcom/TextesGedcom.h"
 #include "ports/Retour.h"
 #include "records/CEvenement.h"
@@ -24,6 +27,7 @@
 #include "records/CIndividu.h"
 #include "records/CLieu.h"
 #include "records/CUnion.h"
+#include "records/ModeFils.h"
 
 namespace {
 
@@ -78,16 +82,21 @@ public:
     }
 
     void LireLignes(std::string_view contenu);
+    // La même lecture, les lignes découpées et les dates lues d'avance sur un second fil.
+    void LireLignesPreparees(std::string_view contenu);
     std::string TexteResume() const;
     void Relier();
     void Completer();
 
 private:
     void TraiterLigne(std::string_view brute);
+    // Une ligne découpée ; datePrete : sa phrase de date déjà lue (ligne DATE
+    // de niveau 2), ou nul.
+    void Appliquer(const LigneGedcom& l, const CDatePreparee* datePrete);
     void Niveau0(const LigneGedcom& l);
     void Niveau1Individu(const LigneGedcom& l);
     void Niveau1Famille(const LigneGedcom& l);
-    void Niveau2(const LigneGedcom& l);
+    void Niveau2(const LigneGedcom& l, const CDatePreparee* datePrete);
     bool PlacePourEvenements(int nombre) const;
     void OuvrirEvenement(int type, CEvenement** reference);
     void LireLieu(std::string_view valeur);
@@ -161,6 +170,31 @@ void CLecture::LireLignes(std::string_view contenu)
     while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
 }
 
+void CLecture::LireLignesPreparees(std::string_view contenu)
+{
+    std::optional<CPreparationLignes> preparation;
+    try {
+        preparation.emplace(contenu);
+    } catch (const std::system_error&) {
+        // Pas de second fil : la lecture se fait toute sur celui-ci.
+        LireLignes(contenu);
+        return;
+    }
+    CPreparationLignes::CMorceau morceau;
+    while (preparation->Suivant(morceau)) {
+        if (morceau.bloc != nullptr) {
+            const CPreparationLignes::CBloc& bloc = *morceau.bloc;
+            for (const CLignePreparee& p : bloc.lignes)
+                Appliquer(p.ligne, p.date >= 0 ? &bloc.dates[static_cast<std::size_t>(p.date)] : nullptr);
+            continue;
+        }
+        // Un morceau que la préparation n'a pas encore atteint : découpé ici.
+        CDecoupeurLignes decoupeur(morceau.texte, morceau.premier);
+        std::string_view ligne;
+        while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
+    }
+}
+
 void CLecture::TraiterLigne(std::string_view brute)
 {
     // Une ligne vide ou blanche ne termine pas l'enregistrement en cours.
@@ -168,6 +202,11 @@ void CLecture::TraiterLigne(std::string_view brute)
     const LigneGedcom l = CouperLigne(brute);
     // Le jeu de caractères a été décidé avant le découpage : sa ligne est passée.
     if (EstLigneJeuCaracteres(l)) return;
+    Appliquer(l, nullptr);
+}
+
+void CLecture::Appliquer(const LigneGedcom& l, const CDatePreparee* datePrete)
+{
     if (l.niveau > m_niveauSaut) return;
     m_niveauSaut = SANS_LIMITE;
     if (l.niveau == 0) {
@@ -183,7 +222,7 @@ void CLecture::TraiterLigne(std::string_view brute)
             m_niveauSaut = 1;
         }
     } else if (l.niveau == 2) {
-        Niveau2(l);
+        Niveau2(l, datePrete);
     } else {
         m_niveauSaut = 2;
     }
@@ -312,13 +351,16 @@ void CLecture::Niveau1Famille(const LigneGedcom& l)
     }
 }
 
-void CLecture::Niveau2(const LigneGedcom& l)
+void CLecture::Niveau2(const LigneGedcom& l, const CDatePreparee* datePrete)
 {
     const std::string_view e = l.etiquette;
     if (m_contexteEvenement) {
-        if (e == "DATE")
+        if (e == "DATE" && datePrete != nullptr) {
+            m_evenement->m_Date = datePrete->date;
+            m_evenement->m_DateEcrite = datePrete->ecrite;
+        } else if (e == "DATE") {
             m_evenement->m_Date = CFichierGedcom::LireDate(std::string(l.valeur), &m_evenement->m_DateEcrite);
-        else if (e == "PLAC")
+        } else if (e == "PLAC")
             LireLieu(l.valeur);
         else
             m_niveauSaut = 2;
@@ -523,7 +565,10 @@ void CFichierGedcom::LireContenu(CIndividu* individus, CUnion* unions, CEvenemen
     m_NbUnions = 0;
     {
         CLecture lecture(*this, individus, unions, evenements, lieux, tables);
-        lecture.LireLignes(m_contenu);
+        if (DeuxFils(m_ModeFils, m_contenu.size()))
+            lecture.LireLignesPreparees(m_contenu);
+        else
+            lecture.LireLignes(m_contenu);
         // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
         retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
         lecture.Relier();

@@ -5,6 +5,7 @@
 #include "gedcom/JeuCaracteres.h"
 #include "records/CDate.h"
 #include "records/DateEcrite.h"
+#include "records/ModeFils.h"
 
 class CIndividu;
 class CUnion;
@@ -28,6 +29,9 @@ public:
     CJeuFichier m_Jeu;
     // Le message montré quand le dernier fichier n'a pu être ouvert ou lu, vide sinon.
     std::string m_Refus;
+    // Un gros fichier est découpé en lignes sur un second fil, en avance sur
+    // la lecture des enregistrements ; les tables sont les mêmes.
+    ModeFils m_ModeFils = ModeFils::SelonTaille;
 
     virtual ~CFichierGedcom() = default;
 
