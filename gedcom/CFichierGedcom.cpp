@@ -83,7 +83,7 @@ public:
 
     void LireLignes(std::string_view contenu);
     // La même lecture, les lignes découpées et les dates lues d'avance sur un second fil.
-    void LireLignesPreparees(std::string_view contenu);
+    void LireLignesPreparees(std::string_view contenu, bool lecturePeutPrendre);
     std::string TexteResume() const;
     void Relier();
     void Completer();
@@ -170,11 +170,11 @@ void CLecture::LireLignes(std::string_view contenu)
     while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
 }
 
-void CLecture::LireLignesPreparees(std::string_view contenu)
+void CLecture::LireLignesPreparees(std::string_view contenu, bool lecturePeutPrendre)
 {
     std::optional<CPreparationLignes> preparation;
     try {
-        preparation.emplace(contenu);
+        preparation.emplace(contenu, lecturePeutPrendre);
     } catch (const std::system_error&) {
         // Pas de second fil : la lecture se fait toute sur celui-ci.
         LireLignes(contenu);
@@ -566,7 +566,7 @@ void CFichierGedcom::LireContenu(CIndividu* individus, CUnion* unions, CEvenemen
     {
         CLecture lecture(*this, individus, unions, evenements, lieux, tables);
         if (DeuxFils(m_ModeFils, m_contenu.size()))
-            lecture.LireLignesPreparees(m_contenu);
+            lecture.LireLignesPreparees(m_contenu, m_ModeFils != ModeFils::DeuxToutPrepare);
         else
             lecture.LireLignes(m_contenu);
         // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.

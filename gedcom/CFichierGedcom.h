@@ -57,6 +57,8 @@ public:
     bool Ouvrir(const std::string& chemin, Retour& retour);
     // Vrai si le fichier ouvert a au moins une ligne « 0 @…@ INDI ».
     bool ContientIndividu() const;
+    // La taille en octets du texte du fichier ouvert, avant sa lecture.
+    std::size_t TailleTexte() const { return m_contenu.size(); }
     // Lit le fichier ouvert dans les tables (comme Lire) puis l'oublie.
     void LireOuvert(CGenealogie& tables, Retour& retour);
 

@@ -6,7 +6,8 @@
 #include "gedcom/CFichierGedcom.h"
 #include "records/LectureTexte.h"
 
-CPreparationLignes::CPreparationLignes(std::string_view texte)
+CPreparationLignes::CPreparationLignes(std::string_view texte, bool lecturePeutPrendre)
+    : m_lecturePeutPrendre(lecturePeutPrendre)
 {
     // Chaque morceau finit juste après un LF : un CR LF n'est jamais coupé, et
     // les lignes de chaque morceau sont celles du texte entier.
@@ -85,15 +86,17 @@ bool CPreparationLignes::Suivant(CMorceau& morceau)
     if (m_prochain >= static_cast<int>(m_morceaux.size())) return false;
     const int m = m_prochain++;
     morceau = CMorceau();
-    int etat = LIBRE;
-    if (m_etats[m].compare_exchange_strong(etat, PRIS_PAR_LA_LECTURE, std::memory_order_acq_rel)) {
+    int etat = m_lecturePeutPrendre ? LIBRE : m_etats[m].load(std::memory_order_acquire);
+    if (m_lecturePeutPrendre &&
+        m_etats[m].compare_exchange_strong(etat, PRIS_PAR_LA_LECTURE, std::memory_order_acq_rel)) {
         morceau.texte = m_morceaux[static_cast<std::size_t>(m)];
         morceau.premier = m == 0;
         return true;
     }
-    // En préparation : il sera prêt sous peu.
-    while (etat == EN_PREPARATION) {
-        m_etats[m].wait(EN_PREPARATION, std::memory_order_acquire);
+    // En préparation (ou pas encore commencé, quand la lecture attend tout) :
+    // il sera prêt sous peu.
+    while (etat != PREPARE) {
+        m_etats[m].wait(etat, std::memory_order_acquire);
         etat = m_etats[m].load(std::memory_order_acquire);
     }
     const CBloc& bloc = m_blocs[m % NB_BLOCS];

@@ -54,7 +54,9 @@ public:
 
     // Partage le texte et lance la préparation sur un second fil
     // (std::system_error si le système n'en donne pas : rien n'est commencé).
-    explicit CPreparationLignes(std::string_view texte);
+    // lecturePeutPrendre faux : la lecture attend chaque morceau préparé, même
+    // celui que la préparation n'a pas commencé (pour vérifier ce chemin en entier).
+    explicit CPreparationLignes(std::string_view texte, bool lecturePeutPrendre = true);
     // Arrête la préparation si elle n'est pas finie et attend son fil.
     ~CPreparationLignes();
     CPreparationLignes(const CPreparationLignes&) = delete;
@@ -83,5 +85,6 @@ private:
     std::atomic<int> m_finis{0};
     std::atomic<bool> m_arret{false};
     int m_prochain = 0;  // le morceau que Suivant donnera
+    bool m_lecturePeutPrendre = true;
     std::thread m_fil;
 };

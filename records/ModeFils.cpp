@@ -8,6 +8,7 @@ bool DeuxFils(ModeFils mode, std::size_t tailleTexte)
     case ModeFils::UnSeul:
         return false;
     case ModeFils::Deux:
+    case ModeFils::DeuxToutPrepare:
         return true;
     case ModeFils::SelonTaille:
         break;

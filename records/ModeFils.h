@@ -8,6 +8,10 @@ enum class ModeFils {
     SelonTaille,  // deux fils pour un gros fichier sur une machine qui a deux cœurs
     UnSeul,       // tout sur le fil appelant
     Deux,         // deux fils quelle que soit la taille (pour comparer les deux chemins)
+    // Deux fils, et la lecture attend que le second ait préparé chaque morceau
+    // de lignes au lieu de prendre elle-même ceux qu'il n'a pas commencés :
+    // pour vérifier en entier le chemin des lignes préparées.
+    DeuxToutPrepare,
 };
 
 // Taille du texte GEDCOM (en octets) à partir de laquelle un second fil est pris.
