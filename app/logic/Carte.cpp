@@ -113,7 +113,7 @@ public:
             IndividusIsoles();
         }
         surface.CalqueDesCommunes();
-        if (options.lisible)
+        if (options.lisible || options.nomsPlaces)
             CommunesLisibles();
         else
             Communes();
@@ -122,10 +122,12 @@ public:
             // La légende se pose d'abord (même place que ci-dessous) : l'échelle prend un autre coin.
             CPlaceLegende legende;
             if (options.legende)
-                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche);
+                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche,
+                                        options.margeBas);
             DessinerEchelle(surface, PlacerEchelle(surface, s.m_zoom, evenementAffiche, legende, options.margeBas));
         }
-        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
+        if (options.legende)
+            DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais, options.margeBas);
         return population;
     }
 
@@ -433,6 +435,8 @@ private:
 
     // Carte lisible : mêmes comptes, mêmes couleurs et même liste des communes
     // dessinées que Communes ; les étiquettes sont placées sans chevauchement.
+    // Sur la carte ordinaire aux noms placés, aucune ligne n'est gardée : seuls
+    // les noms sont placés.
     void CommunesLisibles()
     {
         // Les étiquettes gardées, rangées par commune dans l'ordre du comptage.

@@ -45,11 +45,19 @@ void DessinerFondTerres(const std::vector<CTerre>& terres, SurfaceDessin& surfac
     const PointCarte mer[4] = {{Borne(x0), Borne(y0)}, {Borne(x1), Borne(y0)}, {Borne(x1), Borne(y1)},
                                {Borne(x0), Borne(y1)}};
     envoyer(mer, 4, COULEUR_MER, SANS_TRAIT);
+    const auto visible = [&](const CTerre& t) { return !(t.m_Xmax < x0 || t.m_Xmin > x1 || t.m_Ymax < y0 || t.m_Ymin > y1); };
+    // La France grossière comble seulement l'écart entre ses départements et
+    // les voisins. De près, sans voisin en vue, il n'y a pas d'écart à
+    // combler, et ses côtes, moins fines que celles des départements, feraient
+    // des bancs de sable le long de la mer : elle n'est pas dessinée.
+    const bool voisinEnVue = std::any_of(terres.begin(), terres.end(), [&](const CTerre& t) {
+        return t.m_Pays != CODE_PAYS_FRANCE && visible(t);
+    });
     for (const CTerre& t : terres) {
-        if (t.m_Xmax < x0 || t.m_Xmin > x1 || t.m_Ymax < y0 || t.m_Ymin > y1) continue;
-        // La France grossière comble seulement l'écart entre ses départements
-        // et les voisins : sans trait, pour ne pas doubler les côtes.
+        if (!visible(t)) continue;
+        // Sans trait, pour ne pas doubler les côtes.
         const bool france = t.m_Pays == CODE_PAYS_FRANCE;
+        if (france && precis && !voisinEnVue) continue;
         envoyer(t.m_Points.data(), static_cast<int>(t.m_Points.size()), COULEUR_TERRE_VOISINE,
                 france ? SANS_TRAIT : COULEUR_FRONTIERE);
     }
