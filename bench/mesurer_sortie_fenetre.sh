@@ -42,8 +42,8 @@ if [ "${KAVREL_MESURE_SESSION:-}" = 1 ]; then
     # Chaque boîte est fermée dès qu'elle paraît, jusqu'à la fin du chargement.
     fermees=0
     for _ in $(seq 1200); do
-        grep -q "^kavrel-mesure chargement-calcul " "$journal" && break
-        ouvertes=$(grep -c "^kavrel-mesure boite " "$journal" || true)
+        grep -q "^kavrel-mesure chargement-calcul " "$journal" 2>/dev/null && break
+        ouvertes=$(grep -c "^kavrel-mesure boite " "$journal" 2>/dev/null || true)
         if [ "$ouvertes" -gt "$fermees" ]; then
             sleep 0.3
             xdotool key Return
