@@ -8,6 +8,7 @@
 #include <wx/region.h>
 
 #include "app/wx/CacheTextes.h"
+#include "app/wx/ContexteCairo.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/TextesFenetre.h"
 
@@ -20,15 +21,6 @@ wxColour VersWx(Couleur c)
 
 // Trait des contours d'un pixel (carte lisible, film qui s'approche).
 constexpr Couleur TRAIT_FIN{70, 70, 70, 255};
-
-// Le contexte cairo sur lequel wx dessine ce DC (wxGTK 3 : tous les DC de la
-// fenêtre et les DC mémoire), ou nul quand le rendu passe par autre chose.
-void* ContexteCairo(wxDC& dc)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc == nullptr || gc->GetRenderer() == nullptr || gc->GetRenderer()->GetName() != "cairo") return nullptr;
-    return gc->GetNativeContext();
-}
 
 }  // namespace
 
