@@ -7,6 +7,8 @@
 #include <wx/pen.h>
 #include <wx/region.h>
 
+#include <cairo.h>
+
 #include "app/wx/CacheTextes.h"
 #include "app/wx/ContexteCairo.h"
 #include "app/wx/FondCarte.h"
@@ -113,7 +115,16 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         gc->SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
         gc->SetPen(trait.a == 0 ? *wxTRANSPARENT_PEN : wxPen(VersWx(trait), 1));
+        // Le lissage rapide de cairo (moins de niveaux de couverture) : à un
+        // pixel de large, le trait est le même à l'œil, et le tracé des
+        // contours, le plus gros poste d'un redessin complet, coûte bien
+        // moins. Le lissage de cairo est remis juste après (wx ne le
+        // connaît pas : il ne le remettrait pas lui-même).
+        auto* cr = static_cast<cairo_t*>(ContexteCairo(m_dc));
+        const cairo_antialias_t lissageCairo = cr != nullptr ? cairo_get_antialias(cr) : CAIRO_ANTIALIAS_DEFAULT;
+        if (cr != nullptr) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
         gc->DrawPath(chemin, wxODDEVEN_RULE);
+        if (cr != nullptr) cairo_set_antialias(cr, lissageCairo);
         gc->SetAntialiasMode(lissage);
         // Le contexte graphique a changé de brosse et de crayon derrière le DC.
         m_brosseChoisie = false;
