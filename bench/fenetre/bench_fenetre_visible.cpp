@@ -64,13 +64,17 @@ public:
     using OrvanelMainFrame::m_sliderMois;
 
     int peintures = 0;
+    // Début et fin de la dernière peinture du panneau.
+    std::chrono::steady_clock::time_point debutPeinture, finPeinture;
 
 protected:
     // Un clic sur une commune n'ouvre pas sa liste : personne pour la fermer.
     int ChoisirDansLaCommune(const wxString&, const std::vector<CLigneLisible>&) override { return -1; }
     void OnPanelPaint(wxPaintEvent& event) override
     {
+        debutPeinture = std::chrono::steady_clock::now();
         OrvanelMainFrame::OnPanelPaint(event);
+        finPeinture = std::chrono::steady_clock::now();
         ++peintures;
     }
 };
@@ -99,6 +103,31 @@ double Secondes(std::chrono::steady_clock::time_point debut)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
+// Où passe le temps d'un geste, en millisecondes cumulées : avant que la
+// peinture commence (la boucle d'événements de GTK, qui cadence ses images),
+// la peinture elle-même, puis le serveur X qui finit de montrer l'image.
+struct CParts {
+    double attente = 0, peinture = 0, serveur = 0;
+    int n = 0;
+
+    void Ajouter(const FenetreMesuree& f, std::chrono::steady_clock::time_point debut)
+    {
+        const auto fin = std::chrono::steady_clock::now();
+        const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        attente += ms(f.debutPeinture - debut);
+        peinture += ms(f.finPeinture - f.debutPeinture);
+        serveur += ms(fin - f.finPeinture);
+        ++n;
+    }
+    void Ecrire(benchmark::State& etat) const
+    {
+        if (n == 0) return;
+        etat.counters["attente_ms"] = attente / n;
+        etat.counters["peinture_ms"] = peinture / n;
+        etat.counters["serveur_ms"] = serveur / n;
+    }
+};
+
 // Le geste de la souris donné au panneau, comme par le serveur X.
 void Souris(FenetreMesuree& f, wxEventType type, int x, int y, bool gauche, int rotation = 0)
 {
@@ -126,6 +155,7 @@ void FinirGeste(FenetreMesuree& f)
 void BM_Fenetre_RedessinComplet(benchmark::State& etat)
 {
     FenetreMesuree& f = *g_fenetre;
+    CParts parts;
     int pas = 0;
     for (auto _ : etat) {
         const auto debut = std::chrono::steady_clock::now();
@@ -136,7 +166,9 @@ void BM_Fenetre_RedessinComplet(benchmark::State& etat)
             break;
         }
         etat.SetIterationTime(Secondes(debut));
+        parts.Ajouter(f, debut);
     }
+    parts.Ecrire(etat);
 }
 BENCHMARK(BM_Fenetre_RedessinComplet)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -145,6 +177,7 @@ BENCHMARK(BM_Fenetre_RedessinComplet)->UseManualTime()->Unit(benchmark::kMillise
 void BM_Fenetre_Molette(benchmark::State& etat)
 {
     FenetreMesuree& f = *g_fenetre;
+    CParts parts;
     const bool suivant = etat.range(0) != 0;
     const wxSize taille = f.m_panelCarte->GetClientSize();
     int pas = 0;
@@ -163,9 +196,11 @@ void BM_Fenetre_Molette(benchmark::State& etat)
             break;
         }
         etat.SetIterationTime(Secondes(debut));
+        parts.Ajouter(f, debut);
         // L'arrêt de la molette : le dessin complet, hors mesure.
         FinirGeste(f);
     }
+    parts.Ecrire(etat);
 }
 BENCHMARK(BM_Fenetre_Molette)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -173,6 +208,7 @@ BENCHMARK(BM_Fenetre_Molette)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::
 void BM_Fenetre_Glisser(benchmark::State& etat)
 {
     FenetreMesuree& f = *g_fenetre;
+    CParts parts;
     const wxSize taille = f.m_panelCarte->GetClientSize();
     const int x0 = taille.x / 2, y0 = taille.y / 2;
     Souris(f, wxEVT_LEFT_DOWN, x0, y0, true);
@@ -186,7 +222,9 @@ void BM_Fenetre_Glisser(benchmark::State& etat)
             break;
         }
         etat.SetIterationTime(Secondes(debut));
+        parts.Ajouter(f, debut);
     }
+    parts.Ecrire(etat);
     Souris(f, wxEVT_LEFT_UP, x0, y0, false);
     AttendreImage(f);
 }
@@ -214,6 +252,7 @@ int main(int argc, char** argv)
         wxEventLoopActivator activation(&boucle);
         g_fenetre = new FenetreMesuree(KAVREL_DONNEES, g_retour);
         FenetreMesuree& f = *g_fenetre;
+    CParts parts;
         f.SetSize(0, 0, 1920, 1080);
         f.Show();
         if (fichier.empty() || !f.OuvrirFichier(wxString::FromUTF8(fichier))) {
