@@ -16,6 +16,13 @@ namespace {
 
 enum Phase { ENCADRER_INDIVIDUS, ENCADRER_UNIONS, ESTIMER_INDIVIDUS, ESTIMER_UNIONS };
 
+// Un événement absent se lit comme une date inconnue, mais aucune règle ne
+// l'écrit : il compte comme une date exacte, qui ne changera plus.
+bool Exacte(const CEvenement* e)
+{
+    return e == nullptr || e->m_Date.m_Qualite == DATE_LE;
+}
+
 // Tout ce que porte une date : la moindre différence peut se lire ailleurs.
 bool Identiques(const CDate& a, const CDate& b)
 {
@@ -75,9 +82,6 @@ public:
     }
 
 private:
-    // Un événement absent se lit comme une date inconnue, mais aucune règle ne l'écrit.
-    static bool Exacte(const CEvenement* e) { return e == nullptr || e->m_Date.m_Qualite == DATE_LE; }
-
     void Personne(int i)
     {
         if (Exacte(m_individus[i].m_Naissance) && Exacte(m_individus[i].m_Deces)) return;
@@ -114,30 +118,43 @@ CBilanBalayages BalayerDates(CGenealogie& g, const CLiensInverses& liens, Instan
     const long long budget = NB_VISITES_PAR_ENREGISTREMENT * (2LL * n + 2LL * m) + NB_VISITES_RESERVE;
     long long visites = 0;
 
+    // Une date exacte ne change plus, et aucune règle ne fait rien à un
+    // enregistrement dont les dates sont toutes exactes : une fois là, il est
+    // noté fini et ses visites suivantes s'arrêtent sur cette note, sans aller
+    // lire ses événements dispersés en mémoire.
+    std::vector<char> individuFini(static_cast<std::size_t>(n), 0);
+    std::vector<char> unionFinie(static_cast<std::size_t>(m), 0);
+
     // Visite d'un individu : ses deux règles, puis les marques si une de ses dates a changé.
     auto visiterIndividu = [&](int i, auto&& regles) {
         ++visites;
         if (bilan.nbBalayages > 0 && geles[static_cast<std::size_t>(i)]) return;
+        char& fini = individuFini[static_cast<std::size_t>(i)];
+        if (fini) return;
         CIndividu& individu = individus[i];
         if (liste.Complet()) {
             regles(individu);
-            return;
+        } else {
+            const CDate naissance = DatesProches::DateDe(individu.m_Naissance);
+            const CDate deces = DatesProches::DateDe(individu.m_Deces);
+            regles(individu);
+            if (Changee(individu.m_Naissance, naissance) || Changee(individu.m_Deces, deces)) marquer.Individu(i);
         }
-        const CDate naissance = DatesProches::DateDe(individu.m_Naissance);
-        const CDate deces = DatesProches::DateDe(individu.m_Deces);
-        regles(individu);
-        if (Changee(individu.m_Naissance, naissance) || Changee(individu.m_Deces, deces)) marquer.Individu(i);
+        fini = Exacte(individu.m_Naissance) && Exacte(individu.m_Deces);
     };
     auto visiterUnion = [&](int u, auto&& regle) {
         ++visites;
+        char& finie = unionFinie[static_cast<std::size_t>(u)];
+        if (finie) return;
         CUnion& un = unions[u];
         if (liste.Complet()) {
             regle(un);
-            return;
+        } else {
+            const CDate avant = DatesProches::DateDe(un.m_Evenement);
+            regle(un);
+            if (Changee(un.m_Evenement, avant)) marquer.DateUnion(u);
         }
-        const CDate avant = DatesProches::DateDe(un.m_Evenement);
-        regle(un);
-        if (Changee(un.m_Evenement, avant)) marquer.DateUnion(u);
+        finie = Exacte(un.m_Evenement);
     };
 
     for (;;) {

@@ -89,10 +89,10 @@ void AjouterLigneBoucle(std::string& rapport, const CIndividu& individu, bool el
 
 }  // namespace
 
-CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport,
-                                      bool elision)
+CEstimationCalculee CalculerEstimationDates(CGenealogie& genealogie, Instant maintenant)
 {
-    CResultatEstimationDates resultat;
+    CEstimationCalculee calcul;
+    CResultatEstimationDates& resultat = calcul.resultat;
     const bool allouee = genealogie.EstAllouee();
     const int nbIndividus = allouee ? genealogie.m_NbIndividus : 0;
     const int nbEvenements = allouee ? genealogie.m_NbEvenements : 0;
@@ -101,7 +101,7 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
     // Les individus ancêtres d'eux-mêmes verraient leurs bornes basses monter à
     // chaque balayage : leurs dates restent comme le premier balayage les laisse.
     const CLiensInverses liens(genealogie);
-    std::vector<char> enBoucle;
+    std::vector<char>& enBoucle = calcul.enBoucle;
     resultat.nbEnBoucle = ChercherBouclesParente(genealogie, liens, enBoucle);
 
     // Balayages : chacun resserre les bornes puis pose les estimations ponctuelles ;
@@ -138,9 +138,22 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
     for (int i = 0; i < nbIndividus; ++i)
         if (individus[i].m_Naissance == nullptr || individus[i].m_Naissance->m_Date.m_Qualite == DATE_INCONNUE)
             ++resultat.nbIndetermines;
+    return calcul;
+}
+
+void EcrireRapportDates(const CGenealogie& genealogie, CEstimationCalculee& calcul, const std::string& cheminRapport,
+                        bool elision)
+{
+    CResultatEstimationDates& resultat = calcul.resultat;
+    const std::vector<char>& enBoucle = calcul.enBoucle;
+    const bool allouee = genealogie.EstAllouee();
+    const int nbIndividus = allouee ? genealogie.m_NbIndividus : 0;
+    const int nbEvenements = allouee ? genealogie.m_NbEvenements : 0;
+    const CIndividu* individus = genealogie.m_individus.get();
 
     // Rapport des dates incohérentes, dans l'ordre de la table des événements ;
     // vidé ou créé à chaque chargement.
+    resultat.nbIncoherentes = 0;
     std::string rapport;
     for (int e = 0; e < nbEvenements; ++e) {
         const CEvenement& evenement = genealogie.m_evenements[e];
@@ -151,7 +164,14 @@ CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenan
     for (int i = 0; i < nbIndividus; ++i)
         if (enBoucle[static_cast<std::size_t>(i)]) AjouterLigneBoucle(rapport, individus[i], elision);
     resultat.erreurRapport = EcrireRapport(cheminRapport, rapport);
-    return resultat;
+}
+
+CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport,
+                                      bool elision)
+{
+    CEstimationCalculee calcul = CalculerEstimationDates(genealogie, maintenant);
+    EcrireRapportDates(genealogie, calcul, cheminRapport, elision);
+    return calcul.resultat;
 }
 
 std::string TexteEstimationDates(const CResultatEstimationDates& r)

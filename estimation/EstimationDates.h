@@ -1,6 +1,7 @@
 #pragma once
 // La passe d'estimation des dates : balayages, fixation, rapport et résumé.
 #include <string>
+#include <vector>
 
 #include "records/Calendrier.h"
 
@@ -29,6 +30,18 @@ struct CResultatEstimationDates {
 // au lieu de « de Anne », « de Inconnu » (pour un lecteur français de la fenêtre).
 CResultatEstimationDates EstimerDates(CGenealogie& genealogie, Instant maintenant, const std::string& cheminRapport,
                                       bool elision = false);
+
+// La même passe en deux temps, pour que le rapport, qui nomme les communes,
+// attende la résolution des lieux quand celle-ci tourne à côté du calcul :
+// d'abord balayages, fixation et comptes (le calcul ne lit aucun lieu), puis
+// le rapport et son compte de lignes. Les deux ensemble font EstimerDates.
+struct CEstimationCalculee {
+    CResultatEstimationDates resultat;
+    std::vector<char> enBoucle;  // par individu : pris dans une boucle de parenté
+};
+CEstimationCalculee CalculerEstimationDates(CGenealogie& genealogie, Instant maintenant);
+void EcrireRapportDates(const CGenealogie& genealogie, CEstimationCalculee& calcul, const std::string& cheminRapport,
+                        bool elision = false);
 
 // Le texte du résumé « Estimation des dates », en Windows-1252.
 std::string TexteEstimationDates(const CResultatEstimationDates& resultat);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/CEvenement.h"
+#include "records/GrandesPages.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void TrierEvenements(CEvenement** ordre, int n)
     // les événements équivalents finissent rangés comme par un tri des pointeurs.
     std::vector<CCleTri> cles;
     cles.reserve(static_cast<std::size_t>(n));
+    ConseillerGrandesPages(cles.data(), cles.capacity() * sizeof(CCleTri));
     for (int i = 0; i < n; ++i) cles.push_back(CleDe(ordre[i]));
     std::sort(cles.begin(), cles.end(), [](const CCleTri& a, const CCleTri& b) {
         return a.instant != b.instant ? a.instant < b.instant : a.rang < b.rang;

@@ -145,6 +145,9 @@ bool DessinerImageFilm(CSessionKavrel& session, SurfaceImage& surface, int posit
     // tout zoom, sans saut d'épaisseur quand elle s'approche.
     COptionsCarte carte = options.carte;
     carte.contoursFins = carte.contoursFins || options.cadrage == CadrageFilm::Suivre;
+    // De près, des bourgs voisins se côtoient : leurs noms sont placés sans
+    // se chevaucher, comme sur la carte lisible.
+    carte.nomsPlaces = true;
     carte.margeBas = HauteurBandeau(options.hauteur);
     const int population = DessinerCarte(session, surface, carte);
     DessinerBandeau(surface, TextesBandeau(affichage, population));

@@ -40,7 +40,7 @@ struct SurfaceImage::CDonnees {
     bool traitFin = false;
     bool fondEnCours = false;
     double echelleFond = 0;
-    int origineFondX = 0, origineFondY = 0;
+    double origineFondX = 0, origineFondY = 0;
     // Textes : un contexte pango commun, une police par taille, et les mises
     // en page gardées, par taille puis texte Windows-1252.
     PangoContext* contexte = nullptr;
@@ -178,12 +178,14 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     cairo_restore(cr);
 }
 
-void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                                Couleur remplissage, Couleur trait)
+namespace {
+
+// Le polygone porté à l'image (pixel = échelle × (point − origine)), rempli,
+// et bordé d'un trait d'un pixel à tout zoom (transparent : sans trait).
+template <class Point, class Origine>
+void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, Origine origineX, Origine origineY,
+                      Couleur remplissage, Couleur trait)
 {
-    if (nb < 3) return;
-    cairo_t* cr = m_d->cr;
-    // Les points portés à l'image : le trait garde un pixel à tout zoom.
     cairo_move_to(cr, echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
     for (int i = 1; i < nb; ++i) cairo_line_to(cr, echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
     cairo_close_path(cr);
@@ -198,6 +200,22 @@ void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle
     cairo_set_line_width(cr, 1);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+}
+
+}  // namespace
+
+void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                                Couleur remplissage, Couleur trait)
+{
+    if (nb < 3) return;
+    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
+}
+
+void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
+                                  double origineY, Couleur remplissage, Couleur trait)
+{
+    if (nb < 3) return;
+    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
 }
 
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
@@ -249,7 +267,7 @@ void SurfaceImage::Repere(int x, int y)
     cairo_paint(m_d->cr);
 }
 
-bool SurfaceImage::DebutContours(double echelle, int origineX, int origineY)
+bool SurfaceImage::DebutContours(double echelle, double origineX, double origineY)
 {
     if (m_d->fondGarde && echelle == m_d->echelleFond && origineX == m_d->origineFondX &&
         origineY == m_d->origineFondY && m_d->traitFin == m_d->traitFinFond) {

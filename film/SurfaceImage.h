@@ -35,12 +35,15 @@ public:
                   Couleur remplissage) override;
     void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                       Couleur remplissage, Couleur trait) override;
+    // Contours de près : points portés à l'image, trait d'un pixel.
+    void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                        Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
     // Le fond et les contours d'une vue sont gardés : le dessin suivant à la
     // même échelle et à la même origine les recopie d'un bloc.
-    bool DebutContours(double echelle, int origineX, int origineY) override;
+    bool DebutContours(double echelle, double origineX, double origineY) override;
     void FinContours() override;
     int Largeur() const override { return m_largeur; }
     int Hauteur() const override { return m_hauteur; }

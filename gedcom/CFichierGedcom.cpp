@@ -4,17 +4,22 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "gedcom/ConversionTextes.h"
 #include "gedcom/LigneGedcom.h"
 #include "gedcom/NumerosRenvois.h"
+#include "gedcom/PreparationLignes.h"
 #include "gedcom/TextesGedcom.h"
 #include "ports/Retour.h"
 #include "records/CEvenement.h"
@@ -22,6 +27,7 @@
 #include "records/CIndividu.h"
 #include "records/CLieu.h"
 #include "records/CUnion.h"
+#include "records/ModeFils.h"
 
 namespace {
 
@@ -76,16 +82,21 @@ public:
     }
 
     void LireLignes(std::string_view contenu);
+    // La même lecture, les lignes découpées et les dates lues d'avance sur un second fil.
+    void LireLignesPreparees(std::string_view contenu, bool lecturePeutPrendre);
     std::string TexteResume() const;
     void Relier();
     void Completer();
 
 private:
     void TraiterLigne(std::string_view brute);
+    // Une ligne découpée ; datePrete : sa phrase de date déjà lue (ligne DATE
+    // de niveau 2), ou nul.
+    void Appliquer(const LigneGedcom& l, const CDatePreparee* datePrete);
     void Niveau0(const LigneGedcom& l);
     void Niveau1Individu(const LigneGedcom& l);
     void Niveau1Famille(const LigneGedcom& l);
-    void Niveau2(const LigneGedcom& l);
+    void Niveau2(const LigneGedcom& l, const CDatePreparee* datePrete);
     bool PlacePourEvenements(int nombre) const;
     void OuvrirEvenement(int type, CEvenement** reference);
     void LireLieu(std::string_view valeur);
@@ -120,6 +131,10 @@ private:
     CNumerosRenvois m_renvoisIndividus;
     CNumerosRenvois m_renvoisFamilles;
     std::unordered_map<std::string, CLieu*> m_lieuxParCle;
+    // Le même lieu d'après sa valeur PLAC telle que le fichier l'écrit : une
+    // valeur déjà vue donne son lieu sans être recoupée (la plupart des lieux
+    // reviennent écrits à l'identique). Les vues désignent le contenu du fichier.
+    std::unordered_map<std::string_view, CLieu*> m_lieuxParValeur;
     std::unordered_set<std::string> m_lieuxIgnores;
     CLaissesDeCote m_laisses;
 };
@@ -155,6 +170,31 @@ void CLecture::LireLignes(std::string_view contenu)
     while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
 }
 
+void CLecture::LireLignesPreparees(std::string_view contenu, bool lecturePeutPrendre)
+{
+    std::optional<CPreparationLignes> preparation;
+    try {
+        preparation.emplace(contenu, lecturePeutPrendre);
+    } catch (const std::system_error&) {
+        // Pas de second fil : la lecture se fait toute sur celui-ci.
+        LireLignes(contenu);
+        return;
+    }
+    CPreparationLignes::CMorceau morceau;
+    while (preparation->Suivant(morceau)) {
+        if (morceau.bloc != nullptr) {
+            const CPreparationLignes::CBloc& bloc = *morceau.bloc;
+            for (const CLignePreparee& p : bloc.lignes)
+                Appliquer(p.ligne, p.date >= 0 ? &bloc.dates[static_cast<std::size_t>(p.date)] : nullptr);
+            continue;
+        }
+        // Un morceau que la préparation n'a pas encore atteint : découpé ici.
+        CDecoupeurLignes decoupeur(morceau.texte, morceau.premier);
+        std::string_view ligne;
+        while (decoupeur.Suivante(ligne)) TraiterLigne(ligne);
+    }
+}
+
 void CLecture::TraiterLigne(std::string_view brute)
 {
     // Une ligne vide ou blanche ne termine pas l'enregistrement en cours.
@@ -162,6 +202,11 @@ void CLecture::TraiterLigne(std::string_view brute)
     const LigneGedcom l = CouperLigne(brute);
     // Le jeu de caractères a été décidé avant le découpage : sa ligne est passée.
     if (EstLigneJeuCaracteres(l)) return;
+    Appliquer(l, nullptr);
+}
+
+void CLecture::Appliquer(const LigneGedcom& l, const CDatePreparee* datePrete)
+{
     if (l.niveau > m_niveauSaut) return;
     m_niveauSaut = SANS_LIMITE;
     if (l.niveau == 0) {
@@ -177,7 +222,7 @@ void CLecture::TraiterLigne(std::string_view brute)
             m_niveauSaut = 1;
         }
     } else if (l.niveau == 2) {
-        Niveau2(l);
+        Niveau2(l, datePrete);
     } else {
         m_niveauSaut = 2;
     }
@@ -306,13 +351,16 @@ void CLecture::Niveau1Famille(const LigneGedcom& l)
     }
 }
 
-void CLecture::Niveau2(const LigneGedcom& l)
+void CLecture::Niveau2(const LigneGedcom& l, const CDatePreparee* datePrete)
 {
     const std::string_view e = l.etiquette;
     if (m_contexteEvenement) {
-        if (e == "DATE")
+        if (e == "DATE" && datePrete != nullptr) {
+            m_evenement->m_Date = datePrete->date;
+            m_evenement->m_DateEcrite = datePrete->ecrite;
+        } else if (e == "DATE") {
             m_evenement->m_Date = CFichierGedcom::LireDate(std::string(l.valeur), &m_evenement->m_DateEcrite);
-        else if (e == "PLAC")
+        } else if (e == "PLAC")
             LireLieu(l.valeur);
         else
             m_niveauSaut = 2;
@@ -328,11 +376,17 @@ void CLecture::Niveau2(const LigneGedcom& l)
 
 void CLecture::LireLieu(std::string_view valeur)
 {
+    const auto dejaVue = m_lieuxParValeur.find(valeur);
+    if (dejaVue != m_lieuxParValeur.end()) {
+        m_evenement->m_Lieu = dejaVue->second;
+        return;
+    }
     std::string_view parties[NB_CHAMPS_LIEU];
     std::string cle = CouperLieu(valeur, parties);
     const auto trouve = m_lieuxParCle.find(cle);
     if (trouve != m_lieuxParCle.end()) {
         m_evenement->m_Lieu = trouve->second;
+        m_lieuxParValeur.emplace(valeur, trouve->second);
         return;
     }
     if (m_gedcom.m_NbLieux >= NB_LIEUX_MAX) {
@@ -343,6 +397,7 @@ void CLecture::LireLieu(std::string_view valeur)
     CLieu* lieu = NouveauLieu();
     for (int k = 0; k < NB_CHAMPS_LIEU; ++k) lieu->m_Champs[k].assign(parties[k]);
     m_lieuxParCle.emplace(std::move(cle), lieu);
+    m_lieuxParValeur.emplace(valeur, lieu);
     m_evenement->m_Lieu = lieu;
 }
 
@@ -373,25 +428,44 @@ std::string CLecture::TexteResume() const
     return texte;
 }
 
+// Le premier enregistrement (le plus petit indice) portant chaque numéro :
+// les petits numéros positifs, les plus courants, dans un tableau direct, les
+// autres (négatifs ou très grands) dans une table de hachage.
+template <class T>
+class CPremierParNumero {
+public:
+    CPremierParNumero(T* table, int nombre, int T::*numero)
+    {
+        for (int i = 0; i < nombre; ++i) {
+            const int n = table[i].*numero;
+            if (n > 0 && n < PETIT_NUMERO_MAX) {
+                if (static_cast<std::size_t>(n) >= m_directs.size())
+                    m_directs.resize(std::max<std::size_t>(static_cast<std::size_t>(n) + 1, m_directs.size() * 2), nullptr);
+                T*& place = m_directs[static_cast<std::size_t>(n)];
+                if (place == nullptr) place = &table[i];
+            } else {
+                m_autres.try_emplace(n, &table[i]);
+            }
+        }
+    }
+
+    T* operator()(int n) const
+    {
+        if (n > 0 && n < PETIT_NUMERO_MAX) return static_cast<std::size_t>(n) < m_directs.size() ? m_directs[static_cast<std::size_t>(n)] : nullptr;
+        const auto it = m_autres.find(n);
+        return it == m_autres.end() ? nullptr : it->second;
+    }
+
+private:
+    static constexpr int PETIT_NUMERO_MAX = 4 * NB_INDIVIDUS_MAX;
+    std::vector<T*> m_directs;
+    std::unordered_map<int, T*> m_autres;
+};
+
 void CLecture::Relier()
 {
-    // Premier enregistrement (le plus petit indice) portant chaque numéro.
-    std::unordered_map<int, CUnion*> unionsParNumero;
-    unionsParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbUnions));
-    for (int i = 0; i < m_gedcom.m_NbUnions; ++i) unionsParNumero.try_emplace(m_unions[i].m_Numero, &m_unions[i]);
-    std::unordered_map<int, CIndividu*> individusParNumero;
-    individusParNumero.reserve(static_cast<std::size_t>(m_gedcom.m_NbIndividus));
-    for (int i = 0; i < m_gedcom.m_NbIndividus; ++i)
-        individusParNumero.try_emplace(m_individus[i].m_Numero, &m_individus[i]);
-
-    const auto unionDe = [&](int numero) -> CUnion* {
-        const auto it = unionsParNumero.find(numero);
-        return it == unionsParNumero.end() ? nullptr : it->second;
-    };
-    const auto individuDe = [&](int numero) -> CIndividu* {
-        const auto it = individusParNumero.find(numero);
-        return it == individusParNumero.end() ? nullptr : it->second;
-    };
+    const CPremierParNumero<CUnion> unionDe(m_unions, m_gedcom.m_NbUnions, &CUnion::m_Numero);
+    const CPremierParNumero<CIndividu> individuDe(m_individus, m_gedcom.m_NbIndividus, &CIndividu::m_Numero);
 
     for (int i = 0; i < m_gedcom.m_NbIndividus; ++i) {
         CIndividu& ind = m_individus[i];
@@ -491,7 +565,10 @@ void CFichierGedcom::LireContenu(CIndividu* individus, CUnion* unions, CEvenemen
     m_NbUnions = 0;
     {
         CLecture lecture(*this, individus, unions, evenements, lieux, tables);
-        lecture.LireLignes(m_contenu);
+        if (DeuxFils(m_ModeFils, m_contenu.size()))
+            lecture.LireLignesPreparees(m_contenu, m_ModeFils != ModeFils::DeuxToutPrepare);
+        else
+            lecture.LireLignes(m_contenu);
         // Le résumé vient avant les liens : les tables sont remplies mais pas encore reliées.
         retour.Message(TITRE_DONNEES_LUES, lecture.TexteResume(), IconeMessage::Aucune);
         lecture.Relier();

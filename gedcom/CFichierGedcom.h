@@ -5,6 +5,7 @@
 #include "gedcom/JeuCaracteres.h"
 #include "records/CDate.h"
 #include "records/DateEcrite.h"
+#include "records/ModeFils.h"
 
 class CIndividu;
 class CUnion;
@@ -28,6 +29,9 @@ public:
     CJeuFichier m_Jeu;
     // Le message montré quand le dernier fichier n'a pu être ouvert ou lu, vide sinon.
     std::string m_Refus;
+    // Un gros fichier est découpé en lignes sur un second fil, en avance sur
+    // la lecture des enregistrements ; les tables sont les mêmes.
+    ModeFils m_ModeFils = ModeFils::SelonTaille;
 
     virtual ~CFichierGedcom() = default;
 
@@ -53,6 +57,8 @@ public:
     bool Ouvrir(const std::string& chemin, Retour& retour);
     // Vrai si le fichier ouvert a au moins une ligne « 0 @…@ INDI ».
     bool ContientIndividu() const;
+    // La taille en octets du texte du fichier ouvert, avant sa lecture.
+    std::size_t TailleTexte() const { return m_contenu.size(); }
     // Lit le fichier ouvert dans les tables (comme Lire) puis l'oublie.
     void LireOuvert(CGenealogie& tables, Retour& retour);
 

@@ -3,20 +3,6 @@
 
 #include <climits>
 
-bool EstBlanc(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Rogner(std::string_view texte)
-{
-    std::size_t debut = 0;
-    std::size_t fin = texte.size();
-    while (debut < fin && EstBlanc(texte[debut])) ++debut;
-    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
-    return texte.substr(debut, fin - debut);
-}
-
 bool EstLigneVide(std::string_view ligne)
 {
     for (const char c : ligne)
@@ -44,6 +30,19 @@ std::int64_t AccumulerChiffres(std::string_view texte, std::size_t i, std::int64
 
 }  // namespace
 
+namespace {
+
+// La première espace à partir de i, ou la taille du texte. Le niveau et
+// l'étiquette sont des mots de quelques octets : les parcourir un à un coûte
+// moins qu'un appel de recherche.
+std::size_t EspaceDepuis(std::string_view texte, std::size_t i)
+{
+    while (i < texte.size() && texte[i] != ' ') ++i;
+    return i;
+}
+
+}  // namespace
+
 LigneGedcom CouperLigne(std::string_view ligne)
 {
     LigneGedcom resultat;
@@ -51,14 +50,18 @@ LigneGedcom CouperLigne(std::string_view ligne)
     while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
     ligne.remove_prefix(debut);
 
-    const std::size_t espace = ligne.find(' ');
-    resultat.niveau = LireEntierSigne(ligne.substr(0, espace));
-    if (espace == std::string_view::npos) return resultat;
+    const std::size_t espace = EspaceDepuis(ligne, 0);
+    // Le cas courant, un seul chiffre avant l'espace, sans passer par la lecture générale.
+    if (espace == 1 && EstChiffre(ligne[0]))
+        resultat.niveau = ligne[0] - '0';
+    else
+        resultat.niveau = LireEntierSigne(ligne.substr(0, espace));
+    if (espace == ligne.size()) return resultat;
 
     const std::string_view reste = Rogner(ligne.substr(espace + 1));
-    const std::size_t espaceReste = reste.find(' ');
+    const std::size_t espaceReste = EspaceDepuis(reste, 0);
     resultat.etiquette = Rogner(reste.substr(0, espaceReste));
-    if (espaceReste != std::string_view::npos) resultat.valeur = Rogner(reste.substr(espaceReste + 1));
+    if (espaceReste < reste.size()) resultat.valeur = Rogner(reste.substr(espaceReste + 1));
     return resultat;
 }
 

@@ -19,10 +19,22 @@ struct LigneGedcom {
     std::string_view valeur;
 };
 
-bool EstBlanc(char c);
+// Les blancs sont l'espace et les cinq codes de la tabulation (9) au retour
+// chariot (13) : tabulation, LF, tabulation verticale, saut de page, CR.
+inline bool EstBlanc(char c)
+{
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
 
 // Le texte sans ses blancs de tête et de fin.
-std::string_view Rogner(std::string_view texte);
+inline std::string_view Rogner(std::string_view texte)
+{
+    std::size_t debut = 0;
+    std::size_t fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    return texte.substr(debut, fin - debut);
+}
 
 // Vrai pour une ligne vide ou faite seulement de blancs.
 bool EstLigneVide(std::string_view ligne);

@@ -43,6 +43,7 @@ std::vector<std::string> CGazetteer::Charger(const std::string& dossier)
     m_contours.Vider();
     // Facultatif : sans lui, la carte n'a ni mer ni pays voisins.
     m_terres.Reprendre(CheminDans(dossier, FICHIER_TERRES));
+    m_contoursPrecis.Reprendre(dossier);
     if (!m_villes.Lire(CheminDans(dossier, FICHIER_COMMUNES))) manquants.emplace_back(FICHIER_COMMUNES);
     if (!m_villesAlpha.Lire(CheminDans(dossier, FICHIER_ALPHA))) manquants.emplace_back(FICHIER_ALPHA);
     if (!m_departements.Lire(CheminDans(dossier, FICHIER_DEPARTEMENTS)))
@@ -59,6 +60,7 @@ std::vector<std::string> CGazetteer::ChargerAvecImage(const std::string& dossier
 {
     m_depuisImage = false;
     m_terres.Reprendre(CheminDans(dossier, FICHIER_TERRES));
+    m_contoursPrecis.Reprendre(dossier);
     if (dossierImages.empty() || dossier.empty()) return Charger(dossier);
     // Les fichiers provisoires qu'un arrêt brutal aurait laissés dans le cache.
     RetirerProvisoiresAnciens(dossierImages);

@@ -8,7 +8,7 @@
 inline constexpr const char* TEXTE_RECHERCHE_DONNEES =
     "Donn\xE9" "es : les fichiers du r\xE9pertoire g\xE9ographique (CommunesParInsee.csv,\n"
     "CommunesParAlpha.csv, Departements.csv, CodesPostaux.csv, AnciensCodes.csv,\n"
-    "kml/, cross.png)\n"
+    "kml/, Terres.csv, cross.png)\n"
     "sont pris dans le premier de ces dossiers qui contient CommunesParInsee.csv :\n"
     "  1. le dossier de travail ;\n"
     "  2. ../share/kavrel \xE0 c\xF4t\xE9 du programme, dont le chemin est lu dans\n"

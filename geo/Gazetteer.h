@@ -12,6 +12,7 @@
 #include "geo/CCommune.h"
 #include "geo/ControleLignes.h"
 #include "geo/CodesPostaux.h"
+#include "geo/ContoursPrecis.h"
 #include "geo/IndexCles.h"
 #include "geo/TableCommunes.h"
 #include "geo/TableContours.h"
@@ -113,8 +114,9 @@ public:
     CLignesRejetees m_Rejets;
     double m_Longitude = 0, m_Latitude = 0, m_X = 0, m_Y = 0, m_Z = 0;
 
-    // Lit kml/NN.kml sous le dossier des données.
-    bool Lire(int numero, const std::string& dossierDonnees);
+    // Lit kml/NN.kml sous le dossier des données. precis, s'il est donné,
+    // reçoit les mêmes points avant leur troncature au km (vidé d'abord).
+    bool Lire(int numero, const std::string& dossierDonnees, std::vector<PointPrecis>* precis = nullptr);
     // Même conversion que CCommune, sur le point en cours de lecture.
     void ConvertirCoordonnees();
     void GeographiqueVersCartesien();
@@ -134,6 +136,9 @@ struct CGazetteer {
     // Les terres autour de la France, pour le fond de la carte (lues au
     // premier dessin, hors de l'image du répertoire).
     CTerresVoisines m_terres;
+    // Les mêmes contours sans l'arrondi au km, pour la carte vue de près (lus
+    // au premier dessin qui en a besoin, hors de l'image du répertoire).
+    CContoursPrecis m_contoursPrecis;
 
     // Charge les fichiers du dossier dans l'ordre du démarrage ; rend les noms
     // des fichiers absents ou illisibles (vide si tout a été lu).

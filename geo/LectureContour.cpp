@@ -33,11 +33,12 @@ bool EstFichierCorse(int numero) { return numero == 20 || numero == 96; }
 
 }  // namespace
 
-bool CContour::Lire(int numero, const std::string& dossierDonnees)
+bool CContour::Lire(int numero, const std::string& dossierDonnees, std::vector<PointPrecis>* precis)
 {
     m_Numero = numero;
     m_Nom.clear();
     m_NbPoints = 0;
+    if (precis != nullptr) precis->clear();
 
     char nomFichier[32];
     std::snprintf(nomFichier, sizeof nomFichier, "%02i.kml", numero);
@@ -114,6 +115,7 @@ bool CContour::Lire(int numero, const std::string& dossierDonnees)
         // Tronqué vers zéro, comme la conversion en int.
         m_Points[m_NbPoints].x = Tronquer(x);
         m_Points[m_NbPoints].y = Tronquer(y);
+        if (precis != nullptr) precis->push_back({x, y});
         ++m_NbPoints;
     }
     return true;

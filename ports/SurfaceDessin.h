@@ -4,9 +4,11 @@
 //
 // Les coordonnées sont des pixels du panneau, sauf pour les polygones qui
 // reçoivent leur propre échelle et leur origine logique.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Couleur {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -16,6 +18,13 @@ struct Couleur {
 struct PointCarte {
     int x = 0;
     int y = 0;
+};
+
+// Point de la carte non arrondi : le même repère que PointCarte (km), pour
+// tracer les côtes de près sans marches.
+struct PointPrecis {
+    double x = 0;
+    double y = 0;
 };
 
 // Étendue d'un texte en pixels.
@@ -47,10 +56,12 @@ public:
     virtual void Repere(int x, int y) = 0;
     // Les contours des départements se dessinent entre ces deux appels, juste
     // après l'effacement ; pour une même échelle et une même origine, ils
-    // donnent toujours la même image, qu'une surface peut garder. DebutContours
-    // rend vrai quand la surface a reposé l'image gardée : les polygones ne
-    // sont alors pas envoyés, ni FinContours appelé.
-    virtual bool DebutContours(double /*echelle*/, int /*origineX*/, int /*origineY*/) { return false; }
+    // donnent toujours la même image, qu'une surface peut garder. L'origine
+    // est celle des polygones qui suivent : entière pour les contours au km,
+    // non arrondie pour les contours précis. DebutContours rend vrai quand la
+    // surface a reposé l'image gardée : les polygones ne sont alors pas
+    // envoyés, ni FinContours appelé.
+    virtual bool DebutContours(double /*echelle*/, double /*origineX*/, double /*origineY*/) { return false; }
     virtual void FinContours() {}
     // Polygone du fond de la carte (la mer, les terres voisines), tracé entre
     // DebutContours et FinContours avant les départements, dans le même
@@ -61,6 +72,22 @@ public:
                               Couleur remplissage, Couleur /*trait*/)
     {
         Polygone(points, nb, echelle, origineX, origineY, remplissage);
+    }
+    // Polygone de points non arrondis (règle pair-impair), pixel = echelle ×
+    // (point − origine), l'origine non arrondie elle aussi : les contours de
+    // près, qui ne tombent plus au km. Rempli, et bordé d'un trait d'un pixel
+    // de la couleur trait quel que soit le zoom (pas de trait si elle est
+    // transparente). Par défaut, les points sont arrondis au km, l'origine
+    // tronquée, et le polygone passe par PolygoneFond.
+    virtual void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                                Couleur remplissage, Couleur trait)
+    {
+        if (points == nullptr || nb <= 0) return;
+        std::vector<PointCarte> arrondis(static_cast<std::size_t>(nb));
+        for (int i = 0; i < nb; ++i)
+            arrondis[i] = {static_cast<int>(std::lround(points[i].x)), static_cast<int>(std::lround(points[i].y))};
+        PolygoneFond(arrondis.data(), nb, echelle, static_cast<int>(origineX), static_cast<int>(origineY), remplissage,
+                     trait);
     }
     // Taille de la surface en pixels : le dessin ne lui envoie pas ce qui tombe
     // entièrement au-dehors (l'image reste la même). Par défaut, sans limite.
@@ -104,7 +131,7 @@ public:
     // Elle rend faux quand elle ne le peut pas (pas d'image gardée pour cette
     // vue) : tout est alors redessiné. Sans zone (nb nul), elle dit seulement
     // si elle le pourrait, sans rien toucher. Par défaut, jamais.
-    virtual bool ReprendreZones(double /*echelle*/, int /*origineX*/, int /*origineY*/, bool /*traitFin*/,
+    virtual bool ReprendreZones(double /*echelle*/, double /*origineX*/, double /*origineY*/, bool /*traitFin*/,
                                 bool /*depuisCalque*/, const BoitePixels* /*zones*/, int /*nb*/)
     {
         return false;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/GrandesPages.h"
 #include "records/RaisonSysteme.h"
 
 namespace {
@@ -50,6 +51,10 @@ bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::str
 
     // Lu à sa taille ; un fichier qui grandit pendant la lecture est lu
     // jusqu'au bout, dans la même limite.
+    // Le bloc, encore jamais touché, reçoit le conseil des grandes pages avant
+    // d'être rempli.
+    contenu.reserve(static_cast<std::size_t>(etat.st_size) + 1);
+    ConseillerGrandesPages(contenu.data(), contenu.capacity());
     contenu.resize(static_cast<std::size_t>(etat.st_size) + 1);
     std::size_t lus = 0;
     for (;;) {
@@ -71,9 +76,18 @@ bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::str
 bool CDecoupeurLignes::Suivante(std::string_view& ligne)
 {
     if (m_Reste.empty()) return false;
-    std::size_t i = 0;
+    // La fin de ligne la plus proche : le premier LF, ou un CR avant lui.
+    // memchr parcourt le texte par mots entiers, bien plus vite qu'octet par octet.
+    // Le LF trouvé sert aux lignes suivantes tant qu'on ne l'a pas dépassé :
+    // un fichier aux seules fins CR n'est pas reparcouru à chaque ligne.
+    const char* debut = m_Reste.data();
     const std::size_t taille = m_Reste.size();
-    while (i < taille && m_Reste[i] != '\n' && m_Reste[i] != '\r') ++i;
+    if (m_ProchainLf == nullptr || m_ProchainLf < debut) {
+        const void* lf = std::memchr(debut, '\n', taille);
+        m_ProchainLf = lf == nullptr ? debut + taille : static_cast<const char*>(lf);
+    }
+    std::size_t i = static_cast<std::size_t>(m_ProchainLf - debut);
+    if (const void* cr = std::memchr(debut, '\r', i)) i = static_cast<std::size_t>(static_cast<const char*>(cr) - debut);
     ligne = m_Reste.substr(0, i);
     if (i < taille && m_Reste[i] == '\r' && i + 1 < taille && m_Reste[i + 1] == '\n')
         i += 2;

@@ -22,18 +22,21 @@ bool LireFichierEntier(const std::string& chemin, std::string& contenu, std::str
 
 // Découpe un texte en lignes : CR LF, LF ou CR terminent une ligne, la fin de
 // ligne n'en fait pas partie, et la dernière ligne peut n'avoir pas de fin. Un
-// texte vide n'a aucune ligne. Une marque d'ordre UTF-8 en tête est sautée.
+// texte vide n'a aucune ligne. Une marque d'ordre UTF-8 en tête est sautée,
+// sauf quand le texte est un morceau pris plus loin dans un fichier (debut faux).
 class CDecoupeurLignes {
 public:
-    explicit CDecoupeurLignes(std::string_view texte) : m_Reste(texte)
+    explicit CDecoupeurLignes(std::string_view texte, bool debut = true) : m_Reste(texte)
     {
-        if (m_Reste.substr(0, 3) == "\xEF\xBB\xBF") m_Reste.remove_prefix(3);
+        if (debut && m_Reste.substr(0, 3) == "\xEF\xBB\xBF") m_Reste.remove_prefix(3);
     }
     // Pose la ligne suivante (sans sa fin) ; faux quand le texte est épuisé.
     bool Suivante(std::string_view& ligne);
 
 private:
     std::string_view m_Reste;
+    // Le premier LF à partir du début du reste (ou sa fin), une fois cherché.
+    const char* m_ProchainLf = nullptr;
 };
 
 // Entier en tête du texte, comme atoi : blancs de tête, signe, chiffres ; le

@@ -16,6 +16,8 @@
 #include <new>
 #include <utility>
 
+#include "records/GrandesPages.h"
+
 template <class T>
 class CTableEnregistrements {
 public:
@@ -33,6 +35,7 @@ public:
               ::operator new(sizeof(T) * static_cast<std::size_t>(std::max(m_capacite, 1)),
                              std::align_val_t{alignof(T)})))
     {
+        ConseillerGrandesPages(m_emplacements, sizeof(T) * static_cast<std::size_t>(m_capacite));
         Construire(construits);
     }
 

@@ -1,8 +1,11 @@
 #include "app/logic/CSessionKavrel.h"
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "app/logic/TextesLogique.h"
 #include "estimation/EstimationDates.h"
@@ -80,6 +83,9 @@ CResultatChargement CSessionKavrel::ChargerSansGarde(const std::string& chemin, 
     m_repertoire = std::filesystem::path(chemin).parent_path().string();
     chrono.Etape("allocation des tables");
 
+    // Un gros fichier prend un second fil à la lecture puis pendant les dates.
+    const bool deuxFils = DeuxFils(m_modeFils, m_gedcom.TailleTexte());
+    m_gedcom.m_ModeFils = !deuxFils ? ModeFils::UnSeul : m_modeFils == ModeFils::DeuxToutPrepare ? m_modeFils : ModeFils::Deux;
     {
         COccupation occupation(*m_retour, TEXTE_LECTURE_GEDCOM);
         m_gedcom.LireOuvert(*this, *m_retour);
@@ -111,11 +117,16 @@ CResultatChargement CSessionKavrel::ChargerSansGarde(const std::string& chemin, 
             return resultat;
         }
         chrono.Etape("analyse des lieux");
-        ResoudreLieux();
+        if (!deuxFils) ResoudreLieux();
     }
-    chrono.Etape("r\xE9solution des lieux");
-    EstimerDates();
-    chrono.Etape("estimation des dates");
+    if (deuxFils) {
+        ResoudreLieuxPendantLesDates();
+        chrono.Etape("r\xE9solution des lieux et estimation des dates (deux fils)");
+    } else {
+        chrono.Etape("r\xE9solution des lieux");
+        EstimerDates();
+        chrono.Etape("estimation des dates");
+    }
     EstimerLieux();
     chrono.Etape("estimation des lieux");
 
@@ -155,9 +166,12 @@ bool CSessionKavrel::AnalyserSyntaxeLieux()
 
 void CSessionKavrel::ResoudreLieux()
 {
-    const CResultatResolution r =
-        ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"),
-                        CheminDans(m_repertoire, "LieuxEtrangers.txt"));
+    MontrerResolution(::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, CheminDans(m_repertoire, "LieuxIndetermines.txt"),
+                                      CheminDans(m_repertoire, "LieuxEtrangers.txt")));
+}
+
+void CSessionKavrel::MontrerResolution(const CResultatResolution& r)
+{
     if (!r.erreurRapport.empty()) m_retour->Message(TITRE_MESSAGE, r.erreurRapport, IconeMessage::Aucune);
     m_retour->Message(TITRE_ESTIMATION_LIEUX, TexteResolution(r), IconeMessage::Information);
 }
@@ -165,12 +179,52 @@ void CSessionKavrel::ResoudreLieux()
 void CSessionKavrel::EstimerDates()
 {
     COccupation occupation(*m_retour, TEXTE_ESTIMATION_DATES);
-    m_estimationDates =
-        ::EstimerDates(*this, m_horloge->Maintenant(), CheminDans(m_repertoire, "DatesIncoherentes.txt"),
-                       m_elisionRapports);
+    CEstimationCalculee calcul = CalculerEstimationDates(*this, m_horloge->Maintenant());
+    TerminerEstimationDates(calcul);
+}
+
+void CSessionKavrel::TerminerEstimationDates(CEstimationCalculee& calcul)
+{
+    EcrireRapportDates(*this, calcul, CheminDans(m_repertoire, "DatesIncoherentes.txt"), m_elisionRapports);
+    m_estimationDates = calcul.resultat;
     if (!m_estimationDates.erreurRapport.empty())
         m_retour->Message(TITRE_MESSAGE, m_estimationDates.erreurRapport, IconeMessage::Aucune);
     m_retour->Message(TITRE_ESTIMATION_DATES, TexteEstimationDates(m_estimationDates), IconeMessage::Aucune);
+}
+
+void CSessionKavrel::ResoudreLieuxPendantLesDates()
+{
+    // La résolution lit et écrit les lieux (leur commune) et le répertoire ;
+    // le calcul des dates lit et écrit les individus, les unions et les dates
+    // des événements, sans lire aucun lieu : ils ne se croisent pas. Le
+    // rapport des dates, qui nomme les communes, attend la résolution.
+    const std::string cheminIndetermines = CheminDans(m_repertoire, "LieuxIndetermines.txt");
+    const std::string cheminEtrangers = CheminDans(m_repertoire, "LieuxEtrangers.txt");
+    CResultatResolution resolution;
+    std::exception_ptr erreurResolution;
+    CEstimationCalculee calcul;
+    {
+        COccupation occupation(*m_retour, TEXTE_ESTIMATION_DATES);
+        std::jthread fil;
+        try {
+            fil = std::jthread([&] {
+                try {
+                    resolution = ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, cheminIndetermines, cheminEtrangers);
+                } catch (...) {
+                    erreurResolution = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // Pas de second fil : la résolution se fait ici, avant les dates.
+            resolution = ::ResoudreLieux(m_lieux.get(), m_NbLieux, *this, cheminIndetermines, cheminEtrangers);
+        }
+        // Une erreur du calcul des dates attend, elle aussi, la fin de la
+        // résolution (le fil est rejoint en quittant ce bloc).
+        calcul = CalculerEstimationDates(*this, m_horloge->Maintenant());
+    }
+    if (erreurResolution) std::rethrow_exception(erreurResolution);
+    MontrerResolution(resolution);
+    TerminerEstimationDates(calcul);
 }
 
 void CSessionKavrel::EstimerLieux()

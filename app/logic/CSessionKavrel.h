@@ -12,9 +12,11 @@
 #include "estimation/EstimationDates.h"
 #include "gedcom/CFichierGedcom.h"
 #include "geo/Gazetteer.h"
+#include "geo/ResolutionLieux.h"
 #include "ports/Horloge.h"
 #include "ports/Retour.h"
 #include "records/CGenealogie.h"
+#include "records/ModeFils.h"
 
 enum class IssueChargement {
     Termine,               // le fichier est chargé, trié, prêt à être joué
@@ -74,6 +76,10 @@ public:
     // « de » élidé dans le rapport des dates incohérentes (« UNION d'Inconnu »)
     // pour le lecteur français de la fenêtre ; faux : le texte d'origine.
     bool m_elisionRapports = false;
+    // Un gros fichier se charge sur deux fils : ses lignes sont découpées en
+    // avance sur la lecture, et les lieux sont résolus pendant le calcul des
+    // dates. Les tables, les rapports et les messages sont les mêmes.
+    ModeFils m_modeFils = ModeFils::SelonTaille;
 
     CSessionKavrel(Retour& retour, const Horloge& horloge) : m_retour(&retour), m_horloge(&horloge) {}
     virtual ~CSessionKavrel() = default;
@@ -105,4 +111,12 @@ private:
     CResultatChargement ChargerSansGarde(const std::string& chemin, bool& tablesRemplacees);
     // Montre « Aucun individu n'a été lu dans … » et le note dans le résultat.
     CResultatChargement& RefuserSansIndividu(const std::string& chemin, CResultatChargement& resultat);
+    // Les messages de la résolution des lieux.
+    void MontrerResolution(const CResultatResolution& r);
+    // Le rapport des dates incohérentes et les messages de l'estimation des dates.
+    void TerminerEstimationDates(CEstimationCalculee& calcul);
+    // Résolution des lieux sur un second fil pendant le calcul des dates, puis
+    // ses messages, le rapport et les messages des dates : le même ordre et
+    // les mêmes résultats que ResoudreLieux suivi de EstimerDates.
+    void ResoudreLieuxPendantLesDates();
 };

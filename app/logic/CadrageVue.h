@@ -47,12 +47,16 @@ inline constexpr double MARGE_FRANCE = 0.02;
 // Autour des communes d'une famille, la marge laisse la place de leurs
 // étiquettes, écrites au-dessus et à droite de leur croix.
 inline constexpr double MARGE_FAMILLE = 0.12;
-// Zoom le plus fort du cadrage sur une famille et de la caméra du film : les
-// contours des départements, un point tous les deux kilomètres environ posé
-// au kilomètre près, restent lisses (des marches de 4 pixels au plus, sous un
-// trait d'un pixel), et les noms de communes voisines d'une douzaine de
-// kilomètres ne se couvrent plus qu'en partie.
-inline constexpr double ZOOM_CADRAGE_MAX = 4;  // pixels par km
+// Au-delà de ce zoom, les contours des départements se tracent avec leurs
+// points précis (au mètre) : leurs points entiers, posés au km près, feraient
+// des marches de plus de deux pixels.
+inline constexpr double ZOOM_CONTOURS_PRECIS = 2;  // pixels par km
+// Zoom le plus fort du cadrage sur une famille et de la caméra du film : celui
+// où l'étiquette d'une commune se lit encore au milieu de ses voisines (deux
+// bourgs à 8 km l'un de l'autre sont à une centaine de pixels) et où une
+// famille d'un pays d'une soixantaine de km remplit une image de 1280 pixels
+// avec sa marge. Les contours y sont tracés avec leurs points précis.
+inline constexpr double ZOOM_CADRAGE_MAX = 12;  // pixels par km
 // Au-delà de ce zoom, la carte trace les contours d'un trait d'un pixel : le
 // trait de la carte ordinaire, porté à l'échelle, grossirait.
 inline constexpr double ZOOM_TRAIT_FIN = 1;  // pixels par km

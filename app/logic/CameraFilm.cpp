@@ -27,10 +27,19 @@ CVueCarte Entre(const CVueCarte& a, const CVueCarte& b, double f, int largeur, i
     return {largeur / l, a.decalageX + f * (b.decalageX - a.decalageX), a.decalageY + f * (b.decalageY - a.decalageY)};
 }
 
-// Les décalages entiers posent les contours exactement sous les communes.
+// Le pas des décalages d'une vue : de loin, le km entier, qui pose les
+// contours au km exactement sous les communes ; de près, où les contours
+// précis se posent à l'origine exacte, le pixel : la caméra glisse sans à-coups.
+double PasDecalage(double zoom)
+{
+    return zoom > ZOOM_CONTOURS_PRECIS ? 1 / zoom : 1.0;
+}
+
 CVueCarte Arrondie(const CVueCarte& v)
 {
-    return {v.zoom, BornerDecalage(std::round(v.decalageX)), BornerDecalage(std::round(v.decalageY))};
+    const double pas = PasDecalage(v.zoom);
+    return {v.zoom, BornerDecalage(std::round(v.decalageX / pas) * pas),
+            BornerDecalage(std::round(v.decalageY / pas) * pas)};
 }
 
 }  // namespace
@@ -142,8 +151,9 @@ CVueCarte CCameraFilm::Image(int k)
         if (m_image + 1 >= m_imagesMouvement) f = 1;
         CVueCarte v = Entre(m_vue, m_cible, f, m_largeur, m_hauteur);
         const double saut = SautEntreVues(Arrondie(m_vue), Arrondie(v), m_largeur, m_hauteur);
-        // Marge pour l'arrondi des décalages (un km de chaque côté).
-        const double arrondi = 2 * std::max(v.zoom, m_vue.zoom) / std::min(m_largeur, m_hauteur);
+        // Marge pour l'arrondi des décalages (un pas de chaque côté).
+        const double arrondi = 2 * std::max(v.zoom * PasDecalage(v.zoom), m_vue.zoom * PasDecalage(m_vue.zoom)) /
+                               std::min(m_largeur, m_hauteur);
         if (saut > SAUT_MAX - arrondi && saut > 0) {
             // La fraction est réduite jusqu'à ce que le saut tienne.
             double bas = 0, haut = f;

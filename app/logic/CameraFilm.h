@@ -34,8 +34,8 @@ inline constexpr double DUREE_MOUVEMENT = 1.0;
 // Déplacement le plus grand d'une image à la suivante, en fraction de l'image.
 inline constexpr double SAUT_MAX = 0.1;
 // Zoom le plus fort de la caméra : celui du cadrage sur une famille (une
-// image de 1280 pixels couvre quelque 320 km ; le film trace alors les
-// contours d'un trait fin).
+// image de 1280 pixels couvre quelque 107 km ; le film trace alors les
+// contours précis d'un trait fin).
 inline constexpr double ZOOM_CAMERA_MAX = ZOOM_CADRAGE_MAX;  // pixels par km
 
 // Déplacement, en fraction de l'image, d'un point de l'image entre deux vues

@@ -113,7 +113,7 @@ public:
             IndividusIsoles();
         }
         surface.CalqueDesCommunes();
-        if (options.lisible)
+        if (options.lisible || options.nomsPlaces)
             CommunesLisibles();
         else
             Communes();
@@ -122,10 +122,12 @@ public:
             // La légende se pose d'abord (même place que ci-dessous) : l'échelle prend un autre coin.
             CPlaceLegende legende;
             if (options.legende)
-                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche);
+                legende = PlacerLegende(surface, LignesLegende(options.lisible, s.m_datesEnFrancais), evenementAffiche,
+                                        options.margeBas);
             DessinerEchelle(surface, PlacerEchelle(surface, s.m_zoom, evenementAffiche, legende, options.margeBas));
         }
-        if (options.legende) DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais);
+        if (options.legende)
+            DessinerLegende(surface, options.lisible, evenementAffiche, s.m_datesEnFrancais, options.margeBas);
         return population;
     }
 
@@ -139,6 +141,7 @@ private:
     std::string texte;  // tampon réutilisé pour les étiquettes
     std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
     std::vector<CPointEvite> evenementAffiche;  // communes marquées : la légende ne les cache pas
+    std::vector<PointPrecis> pointsEntiers;     // un contour sans points précis, vu de près
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -155,29 +158,51 @@ private:
 
     // Contours : échelle m_zoom, origine logique (décalages tronqués) ; un
     // contour dont la boîte englobante manque la surface n'est pas envoyé.
+    // De près, les contours précis remplacent les points entiers, dans le
+    // repère exact des communes (origine non arrondie).
     void Contours()
     {
-        const int ox = Tronquer(s.m_decalageX);
-        const int oy = Tronquer(s.m_decalageY);
         const double z = s.m_zoom;
+        const bool precis = z > ZOOM_CONTOURS_PRECIS;
+        const double ox = precis ? s.m_decalageX : Tronquer(s.m_decalageX);
+        const double oy = precis ? s.m_decalageY : Tronquer(s.m_decalageY);
         // De près, le trait reste d'un pixel : porté à l'échelle, il grossirait
         // avec le zoom et noierait les côtes découpées.
         surface.TraitContoursFin(options.lisible || options.contoursFins || z > ZOOM_TRAIT_FIN);
         if (surface.DebutContours(z, ox, oy)) return;
-        DessinerFondTerres(s.m_terres.Terres(), surface, z, ox, oy);
+        DessinerFondTerres(s.m_terres.Terres(), surface, z, ox, oy, precis);
         for (int n = 0; n <= 96; ++n) {
             const CContour& contour = s.m_contours[n];
             const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
             if (nb == 0) continue;
             int xmin, xmax, ymin, ymax;
             BoiteContour(contour, nb, xmin, xmax, ymin, ymax);
-            // Pixels de la boîte, avec un pixel de marge pour le trait.
-            if (z * (xmax - ox) + 1 < 0 || z * (ymax - oy) + 1 < 0 || z * (xmin - ox) - 1 >= surface.Largeur() ||
-                z * (ymin - oy) - 1 >= surface.Hauteur())
+            // Pixels de la boîte, avec un pixel de marge pour le trait (et un
+            // km pour les points précis, qui tombent à moins d'un km des entiers).
+            const double marge = precis ? z + 1 : 1;
+            if (z * (xmax - ox) + marge < 0 || z * (ymax - oy) + marge < 0 || z * (xmin - ox) - marge >= surface.Largeur() ||
+                z * (ymin - oy) - marge >= surface.Hauteur())
                 continue;
-            surface.Polygone(contour.m_Points, nb, z, ox, oy, COULEUR_DEPARTEMENT);
+            const PointPrecis* fins = precis ? s.m_contoursPrecis.Points(n, contour) : nullptr;
+            if (fins != nullptr)
+                surface.PolygonePrecis(fins, nb, z, ox, oy, COULEUR_DEPARTEMENT, COULEUR_TRAIT_FIN);
+            else if (precis)
+                // Sans points précis, le contour entier à l'origine exacte.
+                surface.PolygonePrecis(PointsEntiers(contour, nb), nb, z, ox, oy, COULEUR_DEPARTEMENT,
+                                       COULEUR_TRAIT_FIN);
+            else
+                surface.Polygone(contour.m_Points, nb, z, Tronquer(ox), Tronquer(oy), COULEUR_DEPARTEMENT);
         }
         surface.FinContours();
+    }
+
+    // Les points entiers d'un contour, en points non arrondis.
+    const PointPrecis* PointsEntiers(const CContour& contour, int nb)
+    {
+        pointsEntiers.resize(static_cast<std::size_t>(nb));
+        for (int k = 0; k < nb; ++k)
+            pointsEntiers[k] = {static_cast<double>(contour.m_Points[k].x), static_cast<double>(contour.m_Points[k].y)};
+        return pointsEntiers.data();
     }
 
     // Boîte englobante d'un contour de nb > 0 points, en unités de carte.
@@ -410,6 +435,8 @@ private:
 
     // Carte lisible : mêmes comptes, mêmes couleurs et même liste des communes
     // dessinées que Communes ; les étiquettes sont placées sans chevauchement.
+    // Sur la carte ordinaire aux noms placés, aucune ligne n'est gardée : seuls
+    // les noms sont placés.
     void CommunesLisibles()
     {
         // Les étiquettes gardées, rangées par commune dans l'ordre du comptage.

@@ -33,6 +33,11 @@ struct COptionsCarte {
     // Contours d'un pixel quel que soit le zoom, même sur la carte ordinaire
     // (le film qui suit l'action s'approche bien plus que la fenêtre).
     bool contoursFins = false;
+    // Carte ordinaire : les noms des communes placés sans se chevaucher,
+    // comme ceux de la carte lisible (le film, qui s'approche assez pour que
+    // des bourgs voisins s'y côtoient). Sans elle, chaque nom est écrit à sa
+    // place fixe, au-dessus à droite de sa croix.
+    bool nomsPlaces = false;
     // La barre d'échelle en km, dans un coin libre.
     bool echelle = false;
     // Pixels du bas de la surface que la carte ne montre pas (le bandeau du

@@ -23,3 +23,6 @@ inline constexpr double ECART_POINTS_CONTOUR = 0.75;
 // (vidé d'abord) ; moins de 3 : le contour tient dans un pixel.
 int ContourEcran(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                  std::vector<PointEcran>& ecran);
+// Le même, pour des points et une origine non arrondis (contours précis).
+int ContourEcran(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                 std::vector<PointEcran>& ecran);

@@ -10,6 +10,9 @@ inline constexpr Couleur COULEUR_MER{196, 214, 228, 255};
 inline constexpr Couleur COULEUR_TERRE_VOISINE{218, 212, 198, 255};
 inline constexpr Couleur COULEUR_FRONTIERE{160, 152, 140, 255};
 inline constexpr Couleur SANS_TRAIT{0, 0, 0, 0};
+// Trait d'un pixel des contours des départements quand il ne suit pas le
+// zoom (carte lisible, carte vue de près).
+inline constexpr Couleur COULEUR_TRAIT_FIN{70, 70, 70, 255};
 inline constexpr Couleur COULEUR_NOM_DEPARTEMENT{180, 180, 180, 80};
 inline constexpr Couleur COULEUR_FAMILLE{171, 106, 71, 255};
 inline constexpr Couleur COULEUR_ENFANT{255, 141, 66, 255};

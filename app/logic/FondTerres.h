@@ -8,7 +8,8 @@ class SurfaceDessin;
 struct CTerre;
 
 // Dessine le fond dans le repère des contours (pixel = echelle × (point −
-// origine)). Sans terres, rien n'est dessiné : la surface garde sa couleur
-// d'effacement, comme avant.
-void DessinerFondTerres(const std::vector<CTerre>& terres, SurfaceDessin& surface, double echelle, int origineX,
-                        int origineY);
+// origine)) : au km (origine entière, PolygoneFond) ou, avec precis, dans le
+// repère non arrondi des contours précis (PolygonePrecis). Sans terres, rien
+// n'est dessiné : la surface garde sa couleur d'effacement, comme avant.
+void DessinerFondTerres(const std::vector<CTerre>& terres, SurfaceDessin& surface, double echelle, double origineX,
+                        double origineY, bool precis = false);

@@ -62,11 +62,14 @@ bool Cache(const CPlaceLegende& p, const std::vector<CPointEvite>& points)
 }  // namespace
 
 CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLigneLegende>& lignes,
-                            const std::vector<CPointEvite>& aEviter)
+                            const std::vector<CPointEvite>& aEviter, int margeBas)
 {
     CPlaceLegende place;
-    const int L = surface.Largeur(), H = surface.Hauteur();
-    if (L >= SURFACE_SANS_BORD || H >= SURFACE_SANS_BORD || L <= 0 || H <= 0) return place;
+    const int L = surface.Largeur();
+    if (L >= SURFACE_SANS_BORD || surface.Hauteur() >= SURFACE_SANS_BORD) return place;
+    // La hauteur de la carte visible, au-dessus du bandeau.
+    const int H = surface.Hauteur() - std::max(0, margeBas);
+    if (L <= 0 || H <= 0) return place;
     const double quart = static_cast<double>(L) * H / 4;
     // Au moins les deux premières lignes (le texte des communes et des
     // familles), sinon rien.
@@ -98,10 +101,10 @@ CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLig
 }
 
 void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter,
-                     bool datesEnFrancais)
+                     bool datesEnFrancais, int margeBas)
 {
     const std::vector<CLigneLegende> lignes = LignesLegende(avecGroupes, datesEnFrancais);
-    const CPlaceLegende p = PlacerLegende(surface, lignes, aEviter);
+    const CPlaceLegende p = PlacerLegende(surface, lignes, aEviter, margeBas);
     if (p.nbLignes == 0) return;
     surface.Rectangle(p.x, p.y, p.largeur, p.hauteur, COULEUR_FOND_LEGENDE);
     int ligneY = p.y + BORD;

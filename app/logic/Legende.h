@@ -35,11 +35,12 @@ struct CPlaceLegende {
 // La légende tient dans moins d'un quart du panneau : sa police passe à 7
 // points, puis ses dernières lignes tombent ; dans le coin haut droit, ou le
 // premier des coins haut gauche, bas droit, bas gauche où aucun point à
-// éviter ne tombe sous elle.
+// éviter ne tombe sous elle. margeBas : pixels du bas de la surface que la
+// carte ne montre pas (le bandeau du film) ; la légende reste au-dessus.
 CPlaceLegende PlacerLegende(const SurfaceDessin& surface, const std::vector<CLigneLegende>& lignes,
-                            const std::vector<CPointEvite>& aEviter);
+                            const std::vector<CPointEvite>& aEviter, int margeBas = 0);
 
 // Dessine la légende à sa place. Une surface sans taille (sans bord) n'a pas
 // de coin : rien n'est dessiné.
 void DessinerLegende(SurfaceDessin& surface, bool avecGroupes, const std::vector<CPointEvite>& aEviter = {},
-                     bool datesEnFrancais = false);
+                     bool datesEnFrancais = false, int margeBas = 0);

@@ -32,6 +32,7 @@ enum class Genre : std::uint8_t {
     DebutContours,
     Contour,
     Fond,  // la mer et les terres voisines, sous les contours
+    ContourPrecis,  // un contour, ou le fond, de près (points non arrondis)
     FinContours,
     // Ce qui se dessine par-dessus le fond : comparé d'un dessin à l'autre.
     Texte,
@@ -56,6 +57,7 @@ struct CAppel {
     // l'origine (x, y).
     int x = 0, y = 0, x2 = 0, y2 = 0;
     double echelle = 0;                     // DebutContours, Contour, Polygone
+    double ox = 0, oy = 0;                  // DebutContours, ContourPrecis : l'origine non arrondie
     std::uint32_t debut = 0, longueur = 0;  // Texte : octets de m_textes ; Polygone : points de m_points
     // Contour : les points de la session, lus seulement pendant le dessin
     // qui les a enregistrés (les contours ne se comparent pas : la vue les
@@ -69,7 +71,7 @@ struct CFond {
     bool valide = false;  // le dessin commence par effacer et tracer les contours
     bool traitFin = false;
     double echelle = 0;
-    int origineX = 0, origineY = 0;
+    double origineX = 0, origineY = 0;
     int largeur = 0, hauteur = 0;
 
     bool operator==(const CFond& f) const
@@ -85,6 +87,7 @@ struct CImage {
     std::vector<CAppel> appels;
     std::string textes;
     std::vector<PointCarte> points;
+    std::vector<PointPrecis> pointsPrecis;  // ContourPrecis
     CFond fond;
     std::size_t debutDessus = 0;  // premier appel après le fond
     std::size_t debutHaut = 0;    // premier appel après la limite du calque des étiquettes
@@ -95,6 +98,7 @@ struct CImage {
         appels.clear();
         textes.clear();
         points.clear();
+        pointsPrecis.clear();
         fond = CFond();
         debutDessus = debutHaut = 0;
         nbDessus = 0;
@@ -113,7 +117,9 @@ struct CImage {
         while (i < appels.size() && appels[i].genre == Genre::TraitFin) traitFin = appels[i++].option;
         if (i >= appels.size() || appels[i].genre != Genre::DebutContours) return;
         const CAppel& debut = appels[i++];
-        while (i < appels.size() && (appels[i].genre == Genre::Contour || appels[i].genre == Genre::Fond)) ++i;
+        while (i < appels.size() && (appels[i].genre == Genre::Contour || appels[i].genre == Genre::Fond ||
+                                     appels[i].genre == Genre::ContourPrecis))
+            ++i;
         if (i >= appels.size() || appels[i].genre != Genre::FinContours) return;
         ++i;
         std::size_t limites = 0;
@@ -128,8 +134,8 @@ struct CImage {
         fond.valide = true;
         fond.traitFin = traitFin;
         fond.echelle = debut.echelle;
-        fond.origineX = debut.x;
-        fond.origineY = debut.y;
+        fond.origineX = debut.ox;
+        fond.origineY = debut.oy;
         fond.largeur = largeur;
         fond.hauteur = hauteur;
         debutDessus = i;
@@ -203,12 +209,26 @@ public:
         a.x = x;
         a.y = y;
     }
-    bool DebutContours(double echelle, int origineX, int origineY) override
+    void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                        Couleur remplissage, Couleur trait) override
+    {
+        // Les points sont gardés : le fond de près est calculé pour ce dessin.
+        CAppel& a = Ajouter(Genre::ContourPrecis);
+        a.echelle = echelle;
+        a.ox = origineX;
+        a.oy = origineY;
+        a.couleur = remplissage;
+        a.trait = trait;
+        a.debut = static_cast<std::uint32_t>(m_image.pointsPrecis.size());
+        a.longueur = static_cast<std::uint32_t>(std::max(nb, 0));
+        m_image.pointsPrecis.insert(m_image.pointsPrecis.end(), points, points + a.longueur);
+    }
+    bool DebutContours(double echelle, double origineX, double origineY) override
     {
         CAppel& a = Ajouter(Genre::DebutContours);
         a.echelle = echelle;
-        a.x = origineX;
-        a.y = origineY;
+        a.ox = origineX;
+        a.oy = origineY;
         m_dansContours = true;
         return false;
     }
@@ -548,7 +568,7 @@ struct CRedessinCarte::CDonnees {
                 surface.TraitContoursFin(a.option);
                 break;
             case Genre::DebutContours:
-                fondRepris = surface.DebutContours(a.echelle, a.x, a.y);
+                fondRepris = surface.DebutContours(a.echelle, a.ox, a.oy);
                 break;
             case Genre::Contour:
                 if (!fondRepris) surface.Polygone(a.contour, a.taille, a.echelle, a.x, a.y, a.couleur);
@@ -557,6 +577,11 @@ struct CRedessinCarte::CDonnees {
                 if (!fondRepris)
                     surface.PolygoneFond(nouvelle.points.data() + a.debut, static_cast<int>(a.longueur), a.echelle,
                                          a.x, a.y, a.couleur, a.trait);
+                break;
+            case Genre::ContourPrecis:
+                if (!fondRepris)
+                    surface.PolygonePrecis(nouvelle.pointsPrecis.data() + a.debut, static_cast<int>(a.longueur),
+                                           a.echelle, a.ox, a.oy, a.couleur, a.trait);
                 break;
             case Genre::FinContours:
                 if (!fondRepris) surface.FinContours();

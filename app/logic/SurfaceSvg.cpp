@@ -126,17 +126,28 @@ void SurfaceSvg::Effacer()
     m_repereUtilise = false;
 }
 
+namespace {
+
 // Les sommets d'un polygone à l'écran (« x,y » séparés d'espaces), puis la
 // fin de la balise.
-void SurfaceSvg::AjouterPoints(const PointCarte* points, int nb, double echelle, int origineX, int origineY)
+template <class Point, class Origine>
+void AjouterSommets(std::string& corps, const Point* points, int nb, double echelle, Origine origineX,
+                    Origine origineY)
 {
     for (int k = 0; k < nb; ++k) {
-        if (k > 0) m_corps += ' ';
-        m_corps += Nombre(echelle * (points[k].x - origineX));
-        m_corps += ',';
-        m_corps += Nombre(echelle * (points[k].y - origineY));
+        if (k > 0) corps += ' ';
+        corps += Nombre(echelle * (points[k].x - origineX));
+        corps += ',';
+        corps += Nombre(echelle * (points[k].y - origineY));
     }
-    m_corps += "\"/>\n";
+    corps += "\"/>\n";
+}
+
+}  // namespace
+
+void SurfaceSvg::AjouterPoints(const PointCarte* points, int nb, double echelle, int origineX, int origineY)
+{
+    AjouterSommets(m_corps, points, nb, echelle, origineX, origineY);
 }
 
 void SurfaceSvg::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
@@ -152,13 +163,27 @@ void SurfaceSvg::PolygoneFond(const PointCarte* points, int nb, double echelle, 
                               Couleur remplissage, Couleur trait)
 {
     if (nb <= 0) return;
+    DebutPolygoneFin(remplissage, trait);
+    AjouterPoints(points, nb, echelle, origineX, origineY);
+}
+
+void SurfaceSvg::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                                Couleur remplissage, Couleur trait)
+{
+    if (nb <= 0) return;
+    DebutPolygoneFin(remplissage, trait);
+    AjouterSommets(m_corps, points, nb, echelle, origineX, origineY);
+}
+
+// La balise d'un polygone bordé d'un trait d'un pixel, jusqu'à ses sommets.
+void SurfaceSvg::DebutPolygoneFin(Couleur remplissage, Couleur trait)
+{
     m_corps += "<polygon fill=\"" + Rvb(remplissage) + '"' + Opacite("fill-opacity", remplissage) +
                " fill-rule=\"evenodd\"";
     if (trait.a > 0)
         m_corps += " stroke=\"" + Rvb(trait) + '"' + Opacite("stroke-opacity", trait) +
                    " stroke-width=\"1\" stroke-linejoin=\"round\"";
     m_corps += " points=\"";
-    AjouterPoints(points, nb, echelle, origineX, origineY);
 }
 
 void SurfaceSvg::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)

@@ -29,6 +29,8 @@ public:
                   Couleur remplissage) override;
     void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                       Couleur remplissage, Couleur trait) override;
+    void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                        Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
@@ -43,6 +45,7 @@ public:
 
 private:
     void AjouterPoints(const PointCarte* points, int nb, double echelle, int origineX, int origineY);
+    void DebutPolygoneFin(Couleur remplissage, Couleur trait);
 
     int m_largeur;
     int m_hauteur;

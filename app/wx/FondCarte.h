@@ -12,8 +12,8 @@
 struct CFondCarte {
     wxBitmap image;
     double echelle = 0;
-    int origineX = 0;
-    int origineY = 0;
+    double origineX = 0;  // entière pour les contours au km, non arrondie de près
+    double origineY = 0;
     bool traitFin = false;  // contours d'un pixel (carte lisible)
     // Le calque des étiquettes : le fond et, par-dessus, les étiquettes des
     // familles et des personnes du dernier dessin, sans les noms des
@@ -22,7 +22,7 @@ struct CFondCarte {
     wxBitmap calque;
     bool calqueGarde = false;
 
-    bool Correspond(double e, int ox, int oy, const wxSize& taille, bool fin) const
+    bool Correspond(double e, double ox, double oy, const wxSize& taille, bool fin) const
     {
         return image.IsOk() && image.GetSize() == taille && e == echelle && ox == origineX && oy == origineY &&
                fin == traitFin;

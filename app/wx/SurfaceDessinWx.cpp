@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include "app/logic/CouleursCarte.h"
 #include "app/wx/CacheTextes.h"
 #include "app/wx/ContexteCairo.h"
 #include "app/wx/FondCarte.h"
@@ -20,9 +21,6 @@ wxColour VersWx(Couleur c)
 {
     return wxColour(c.r, c.g, c.b, c.a);
 }
-
-// Trait des contours d'un pixel (carte lisible, film qui s'approche).
-constexpr Couleur TRAIT_FIN{70, 70, 70, 255};
 
 }  // namespace
 
@@ -63,7 +61,7 @@ void SurfaceDessinWx::Polygone(const PointCarte* points, int nb, double echelle,
 {
     if (nb < 3) return;
     if (m_traitFin && echelle != 1.0)
-        return PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage, TRAIT_FIN);
+        return PolygoneTraitFin(points, nb, echelle, origineX, origineY, remplissage, COULEUR_TRAIT_FIN);
     m_points.resize(nb);
     for (int i = 0; i < nb; ++i) m_points[i] = wxPoint(points[i].x, points[i].y);
     // Les contours sont en unités de carte : l'échelle et l'origine du contexte
@@ -103,7 +101,19 @@ void SurfaceDessinWx::PolygoneTraitFin(const PointCarte* points, int nb, double 
     // Les points trop serrés pour se voir à cette échelle tombent : à
     // l'échelle de toute la France, le tracé lissé en coûte bien moins.
     RepereEcran();
-    const int n = ContourEcran(points, nb, echelle, origineX, origineY, m_ecran);
+    TracerEcran(ContourEcran(points, nb, echelle, origineX, origineY, m_ecran), remplissage, trait);
+}
+
+void SurfaceDessinWx::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
+                                     double origineY, Couleur remplissage, Couleur trait)
+{
+    if (nb < 3) return;
+    RepereEcran();
+    TracerEcran(ContourEcran(points, nb, echelle, origineX, origineY, m_ecran), remplissage, trait);
+}
+
+void SurfaceDessinWx::TracerEcran(int n, Couleur remplissage, Couleur trait)
+{
     if (n < 3) return;
     wxGraphicsContext* gc = m_dc.GetGraphicsContext();
     if (gc != nullptr) {
@@ -186,7 +196,7 @@ int SurfaceDessinWx::Hauteur() const
     return m_dc.GetSize().GetHeight();
 }
 
-bool SurfaceDessinWx::DebutContours(double echelle, int origineX, int origineY)
+bool SurfaceDessinWx::DebutContours(double echelle, double origineX, double origineY)
 {
     // Seul un contexte mémoire (le tampon du panneau) se relit pour garder l'image.
     if (m_fondCarte == nullptr || dynamic_cast<wxMemoryDC*>(&m_dc) == nullptr) return false;
@@ -246,7 +256,7 @@ void SurfaceDessinWx::Rectangle(int x, int y, int largeur, int hauteur, Couleur 
     m_dc.DrawRectangle(x, y, largeur, hauteur);
 }
 
-bool SurfaceDessinWx::ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, bool depuisCalque,
+bool SurfaceDessinWx::ReprendreZones(double echelle, double origineX, double origineY, bool traitFin, bool depuisCalque,
                                      const BoitePixels* zones, int nb)
 {
     // Le fond se relit seulement d'un contexte mémoire, et les étendues des

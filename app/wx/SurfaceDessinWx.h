@@ -30,10 +30,12 @@ public:
                   Couleur remplissage) override;
     void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                       Couleur remplissage, Couleur trait) override;
+    void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                        Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
-    bool DebutContours(double echelle, int origineX, int origineY) override;
+    bool DebutContours(double echelle, double origineX, double origineY) override;
     void FinContours() override;
     int Largeur() const override;
     int Hauteur() const override;
@@ -44,7 +46,7 @@ public:
     // avec le cache des étiquettes, quand l'image gardée du fond correspond à
     // la vue ; le fond est reposé dans les zones, qui deviennent la région de
     // découpe du contexte jusqu'à FinZones.
-    bool ReprendreZones(double echelle, int origineX, int origineY, bool traitFin, bool depuisCalque,
+    bool ReprendreZones(double echelle, double origineX, double origineY, bool traitFin, bool depuisCalque,
                         const BoitePixels* zones, int nb) override;
     void FinZones() override;
     void GarderCalque() override;
@@ -59,6 +61,9 @@ private:
     // Trait d'un pixel lissé de la couleur donnée (transparente : sans trait).
     void PolygoneTraitFin(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                           Couleur remplissage, Couleur trait);
+    // Trace les n premiers points de m_ecran (pixels non arrondis), remplis
+    // et bordés d'un trait d'un pixel lissé (transparent : sans trait).
+    void TracerEcran(int n, Couleur remplissage, Couleur trait);
 
     wxDC& m_dc;
     wxColour m_fond;
@@ -69,7 +74,7 @@ private:
     bool m_fondEnCours = false;  // les contours se tracent : l'image sera gardée à la fin
     bool m_zones = false;        // une région de découpe des zones est posée
     double m_echelleFond = 0;
-    int m_origineFondX = 0, m_origineFondY = 0;
+    double m_origineFondX = 0, m_origineFondY = 0;
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
     std::vector<PointEcran> m_ecran;  // contour porté à l'écran (trait fin), réutilisé

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,4 +97,50 @@ inline std::unique_ptr<CLectureGedcom> LireContenu(const std::string& contenu)
     std::filesystem::remove(chemin, erreur);
     std::filesystem::remove(std::filesystem::path(chemin).parent_path(), erreur);  // seulement s'il est vide
     return lecture;
+}
+
+// Indice de l'emplacement désigné dans sa table, -1 pour aucun.
+template <class T>
+inline long Indice(const T* p, const T* table)
+{
+    return p == nullptr ? -1 : static_cast<long>(p - table);
+}
+
+// Tout ce que la lecture a rangé, pointeurs écrits en indices.
+inline std::string Empreinte(const CGenealogie& g, const CFichierGedcom& lu)
+{
+    std::ostringstream s;
+    s << lu.m_NbIndividus << ' ' << lu.m_NbUnions << ' ' << lu.m_NbEvenements << ' ' << lu.m_NbLieux << ' '
+      << lu.m_Ansel << lu.m_Utf8 << '\n';
+    const CEvenement* evts = g.m_evenements.get();
+    for (int i = 0; i < lu.m_NbIndividus; ++i) {
+        const CIndividu& p = g.m_individus[i];
+        s << "I " << p.m_Numero << ' ' << p.m_Sexe << " [" << p.m_Nom << "][" << p.m_Prenoms << "]["
+          << p.m_Profession << "] " << Indice(p.m_Naissance, evts) << ' ' << Indice(p.m_Bapteme, evts) << ' '
+          << Indice(p.m_Deces, evts) << ' ' << Indice(p.m_Sepulture, evts) << ' '
+          << Indice(p.m_FamilleParents, g.m_unions.get()) << ' ' << p.m_NumeroFamilleParents << ' '
+          << p.m_NbFamilles << ':';
+        for (int f = 0; f < p.m_NbFamilles; ++f)
+            s << ' ' << p.m_NumerosFamilles[f] << '/' << Indice(p.m_Familles[f], g.m_unions.get());
+        s << '\n';
+    }
+    for (int i = 0; i < lu.m_NbUnions; ++i) {
+        const CUnion& u = g.m_unions[i];
+        s << "U " << u.m_Numero << ' ' << u.m_Mariage << ' ' << u.m_NbEnfantsDeclares << ' '
+          << Indice(u.m_Mari, g.m_individus.get()) << ' ' << Indice(u.m_Femme, g.m_individus.get()) << ' '
+          << Indice(u.m_Evenement, evts) << ' ' << u.m_NbEnfants << ':';
+        for (int e = 0; e < u.m_NbEnfants; ++e)
+            s << ' ' << u.m_NumerosEnfants[e] << '/' << Indice(u.m_Enfants[e], g.m_individus.get());
+        s << '\n';
+    }
+    for (int i = 0; i < lu.m_NbEvenements; ++i) {
+        const CEvenement& e = g.m_evenements[i];
+        s << "E " << e.m_Type << ' ' << Indice(e.m_Lieu, g.m_lieux.get()) << ' ' << e.m_Date.Texte() << ' '
+          << e.m_Date.m_DateMin << ' ' << e.m_Date.m_Date << ' ' << e.m_Date.m_DateMax << ' '
+          << (e.m_Sujet != nullptr) << ' ' << int(e.m_DateEcrite.qualite) << ' ' << e.m_DateEcrite.jourDebut << ' '
+          << e.m_DateEcrite.jourFin << ' ' << int(e.m_DateEcrite.precisionDebut) << ' '
+          << int(e.m_DateEcrite.precisionFin) << ' ' << e.m_DateEcrite.illisible << '\n';
+    }
+    for (int i = 0; i < lu.m_NbLieux; ++i) s << "L " << g.m_lieux[i].Texte() << '\n';
+    return s.str();
 }

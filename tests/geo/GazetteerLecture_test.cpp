@@ -389,3 +389,19 @@ TEST(TrouverDossierDonnees, OrdreDeRecherche)
 }
 
 }  // namespace
+
+// L'aide des programmes (et leur page de manuel) cite chaque fichier de
+// données que le programme lit : les tables, le dossier des contours, le fond
+// de la carte et l'image de repère, chacun présent dans le dossier du projet.
+TEST(CGazetteer, LAideCiteChaqueFichierDeDonnees)
+{
+    const std::string aide = TEXTE_RECHERCHE_DONNEES;
+    std::vector<std::string> cites;
+    for (const std::string& nom : FichiersRepertoire())
+        if (!nom.starts_with("kml/")) cites.push_back(nom);
+    cites.insert(cites.end(), {"kml/", "Terres.csv", "cross.png"});
+    for (const std::string& nom : cites) {
+        EXPECT_NE(aide.find(nom), std::string::npos) << nom;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KAVREL_DONNEES) / nom)) << nom;
+    }
+}

@@ -114,13 +114,18 @@ TEST_F(CameraFilm, MouvementAdouciLentAuDepartEtAlArrivee)
 
 TEST_F(CameraFilm, ImmobileQuandToutSePasseAuMemeEndroit)
 {
-    for (int i = 0; i < 12; ++i) sc.Evenement(1800 + i, i % 2 ? quimper : brest);
+    CCommune* pluguffan = &sc.Commune(29216, 103, 352);
+    for (int i = 0; i < 12; ++i) sc.Evenement(1800 + i, i % 2 ? quimper : pluguffan);
     sc.Evenement(1820, nullptr);  // sans lieu : la caméra ne bouge pas
     const CFilmCamera film = Jouer(sc, 1, 25);
     for (std::size_t i = 1; i < film.vues.size(); ++i) ASSERT_EQ(film.vues[i], film.vues[0]) << "image " << i;
-    // Brest et Quimper, à 86 km l'un de l'autre, tiendraient de plus près
-    // dans une image de 1280 × 720 : la caméra s'arrête à son zoom le plus fort.
+    // Pluguffan et Quimper, à 7 km l'un de l'autre, tiendraient de plus près
+    // dans une image de 1280 × 720 : la caméra s'arrête à son zoom le plus
+    // fort, où ils restent à plus de 80 pixels l'un de l'autre.
     EXPECT_EQ(film.vues[0].zoom, ZOOM_CAMERA_MAX);
+    EXPECT_GT(std::hypot(film.vues[0].PixelX(110) - film.vues[0].PixelX(103),
+                         film.vues[0].PixelY(350) - film.vues[0].PixelY(352)),
+              80);
 }
 
 TEST_F(CameraFilm, ActionTropRapideRejointeDUnCoupSansQuitterLeCadre)

@@ -626,7 +626,7 @@ class SurfaceAFondGarde : public SurfaceEnregistreuse {
 public:
     bool fondGarde = false;
     std::vector<std::string> evenements;
-    bool DebutContours(double echelle, int origineX, int origineY) override
+    bool DebutContours(double echelle, double origineX, double origineY) override
     {
         evenements.push_back("Debut " + std::to_string(echelle) + " " + std::to_string(origineX) + " " +
                              std::to_string(origineY));
@@ -648,7 +648,8 @@ TEST_F(CarteContoursTest, ContoursEncadresEtSautesQuandLeFondEstGarde)
         fond.fondGarde = garde;
         DessinerCarte(s, fond, options);
         ASSERT_FALSE(fond.evenements.empty());
-        EXPECT_EQ(fond.evenements[0], "Debut " + std::to_string(1.5) + " 10 -20");
+        EXPECT_EQ(fond.evenements[0],
+                  "Debut " + std::to_string(1.5) + " " + std::to_string(10.0) + " " + std::to_string(-20.0));
         EXPECT_EQ(fond.Appels(TypeAppel::Polygone).size(), garde ? 0u : 2u);
         // Effacer, puis les deux polygones : FinContours vient juste après eux.
         if (garde)

@@ -93,6 +93,41 @@ TEST_F(FondTerres, UneVueAuLoinNEnvoiePasLesTerresQuElleNeMontrePas)
     EXPECT_EQ(fond[0].couleur, COULEUR_MER);
 }
 
+// De près, le fond passe par les points non arrondis, à l'origine exacte ; la
+// France grossière n'y est dessinée que si un voisin est en vue (elle comble
+// alors l'écart à la frontière) : ailleurs, ses côtes grossières déborderaient
+// des départements dans la mer.
+TEST_F(FondTerres, DePresLaFranceGrossiereSeulementPresDUnVoisin)
+{
+    sc.s.m_terres.Reprendre(dossier.Ecrire("Terres.csv", TERRES));
+    sc.s.m_zoom = 10;
+    struct Cas {
+        const char* nom;
+        double decalageX, decalageY;
+        std::vector<Couleur> fond;  // remplissages envoyés, dans l'ordre
+    };
+    const Cas cas[] = {
+        {"au milieu de la France", 400.5, 300.25, {COULEUR_MER}},
+        {"à la frontière suisse", 950.5, 450.25, {COULEUR_MER, COULEUR_TERRE_VOISINE, COULEUR_TERRE_VOISINE}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        sc.s.m_decalageX = c.decalageX;
+        sc.s.m_decalageY = c.decalageY;
+        SurfaceEnregistreuse surface(800, 600);
+        Dessiner(surface);
+        EXPECT_TRUE(surface.Appels(TypeAppel::Fond).empty());
+        std::vector<Couleur> fond;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::PolygonePrecis)) {
+            if (a.couleur == COULEUR_DEPARTEMENT) continue;
+            fond.push_back(a.couleur);
+            EXPECT_EQ(a.origineFineX, c.decalageX);
+            EXPECT_EQ(a.origineFineY, c.decalageY);
+        }
+        EXPECT_EQ(fond, c.fond);
+    }
+}
+
 // Fichier absent ou abîmé : même dessin qu'avant, sans mer ; les lignes
 // bonnes d'un fichier abîmé sont dessinées.
 TEST_F(FondTerres, FichierAbsentOuAbimeLaCarteSeDessineCommeAvant)

@@ -67,6 +67,12 @@ TEST(Legende, ChangeDeCoinQuandLEvenementTombeDessous)
     EXPECT_EQ(q.x, libre.x);
     EXPECT_EQ(q.y + q.hauteur, 800 - 8);
 
+    // Au-dessus d'un bandeau de 80 pixels en bas de l'image (le film) : le
+    // coin bas droit remonte au-dessus de lui.
+    const CPlaceLegende r = PlacerLegende(surface, lignes, {sousHautDroit, sousHautGauche}, 80);
+    EXPECT_EQ(r.x, libre.x);
+    EXPECT_EQ(r.y + r.hauteur, 800 - 80 - 8);
+
     // Dessinée : la boîte puis ses lignes, à la place choisie.
     DessinerLegende(surface, false, {sousHautDroit});
     const std::vector<CAppelDessin> textes = surface.Appels(TypeAppel::Texte);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/logic/CSessionKavrel.h"
+#include "app/logic/CadrageVue.h"
 #include "app/logic/Carte.h"
+#include "app/logic/CouleursCarte.h"
 #include "app/logic/RedessinCarte.h"
 #include "support/SurfaceEnregistreuse.h"
 
@@ -70,25 +72,34 @@ void PrintTo(const CTailleSurface& t, std::ostream* os)
 
 TEST_P(RedessinSurfaces, ChaqueDessinEstCompletEtFidele)
 {
-    const std::unique_ptr<SurfaceEnregistreuse> directe = Surface();
-    const int population = DessinerCarte(*m_session, *directe, m_options);
-    ASSERT_GT(directe->Appels(TypeAppel::Texte).size(), 5u) << "la scène n'a pas d'étiquettes";
-    ASSERT_FALSE(directe->Appels(TypeAppel::Fond).empty()) << "la scène n'a ni mer ni terres voisines";
+    // De loin, les contours au km ; de près, les contours précis.
+    for (const double zoom : {1.5, 4.0}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        m_session->m_zoom = zoom;
+        m_options.enfants = true;
+        const bool precis = zoom > ZOOM_CONTOURS_PRECIS;
+        const std::unique_ptr<SurfaceEnregistreuse> directe = Surface();
+        const int population = DessinerCarte(*m_session, *directe, m_options);
+        ASSERT_GT(directe->Appels(TypeAppel::Texte).size(), 5u) << "la scène n'a pas d'étiquettes";
+        const std::vector<CAppelDessin> fond = directe->Appels(precis ? TypeAppel::PolygonePrecis : TypeAppel::Fond);
+        ASSERT_FALSE(fond.empty()) << "la scène n'a ni mer ni terres voisines";
+        EXPECT_EQ(fond.front().couleur, COULEUR_MER);
 
-    CRedessinCarte redessin;
-    // Trois dessins de la même scène, puis un avec une case décochée : la
-    // surface ne garde rien, chaque dessin lui envoie tout.
-    for (int k = 0; k < 4; ++k) {
-        if (k == 3) m_options.enfants = false;
-        const std::unique_ptr<SurfaceEnregistreuse> attendue = Surface();
-        const int populationAttendue = DessinerCarte(*m_session, *attendue, m_options);
-        const std::unique_ptr<SurfaceEnregistreuse> surface = Surface();
-        EXPECT_EQ(redessin.Dessiner(*m_session, *surface, m_options), populationAttendue);
-        EXPECT_FALSE(redessin.Bilan().partiel) << "dessin " << k;
-        EXPECT_EQ(surface->Journal(), attendue->Journal()) << "dessin " << k;
-        EXPECT_EQ(redessin.Bilan().operations, redessin.Bilan().rejoues);
+        CRedessinCarte redessin;
+        // Trois dessins de la même scène, puis un avec une case décochée : la
+        // surface ne garde rien, chaque dessin lui envoie tout.
+        for (int k = 0; k < 4; ++k) {
+            if (k == 3) m_options.enfants = false;
+            const std::unique_ptr<SurfaceEnregistreuse> attendue = Surface();
+            const int populationAttendue = DessinerCarte(*m_session, *attendue, m_options);
+            const std::unique_ptr<SurfaceEnregistreuse> surface = Surface();
+            EXPECT_EQ(redessin.Dessiner(*m_session, *surface, m_options), populationAttendue);
+            EXPECT_FALSE(redessin.Bilan().partiel) << "dessin " << k;
+            EXPECT_EQ(surface->Journal(), attendue->Journal()) << "dessin " << k;
+            EXPECT_EQ(redessin.Bilan().operations, redessin.Bilan().rejoues);
+        }
+        EXPECT_GT(population, 0);
     }
-    EXPECT_GT(population, 0);
 }
 
 const CTailleSurface TAILLES[] = {{"Bornee", true}, {"SansLimite", false}};

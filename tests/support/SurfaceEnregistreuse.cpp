@@ -18,6 +18,10 @@ std::string CAppelDessin::Decrire() const
                       points.size(), echelle, origineX, origineY, couleur.r, couleur.g, couleur.b, trait.r, trait.g,
                       trait.b, trait.a);
         return tampon;
+    case TypeAppel::PolygonePrecis:
+        std::snprintf(tampon, sizeof tampon, "PolygonePrecis %zu points echelle %g origine (%g,%g) (%i,%i,%i)",
+                      pointsPrecis.size(), echelle, origineFineX, origineFineY, couleur.r, couleur.g, couleur.b);
+        return tampon;
     case TypeAppel::Texte:
         std::snprintf(tampon, sizeof tampon, " (%i,%i) (%i,%i,%i,%i) %ipt", x, y, couleur.r, couleur.g, couleur.b,
                       couleur.a, taille);
@@ -60,6 +64,20 @@ void SurfaceEnregistreuse::PolygoneFond(const PointCarte* points, int nb, double
     a.echelle = echelle;
     a.origineX = origineX;
     a.origineY = origineY;
+    a.couleur = remplissage;
+    a.trait = trait;
+    m_appels.push_back(std::move(a));
+}
+
+void SurfaceEnregistreuse::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
+                                          double origineY, Couleur remplissage, Couleur trait)
+{
+    CAppelDessin a;
+    a.type = TypeAppel::PolygonePrecis;
+    a.pointsPrecis.assign(points, points + nb);
+    a.echelle = echelle;
+    a.origineFineX = origineX;
+    a.origineFineY = origineY;
     a.couleur = remplissage;
     a.trait = trait;
     m_appels.push_back(std::move(a));

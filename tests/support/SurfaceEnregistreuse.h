@@ -6,7 +6,7 @@
 
 #include "ports/SurfaceDessin.h"
 
-enum class TypeAppel { Effacer, Polygone, Texte, Ligne, Repere, Fond };
+enum class TypeAppel { Effacer, Polygone, Texte, Ligne, Repere, Fond, PolygonePrecis };
 
 struct CAppelDessin {
     TypeAppel type = TypeAppel::Effacer;
@@ -14,11 +14,13 @@ struct CAppelDessin {
     int x = 0, y = 0;                // Texte, Repere, début de Ligne
     int x2 = 0, y2 = 0;              // fin de Ligne
     Couleur couleur;                 // Texte, Ligne, remplissage du Polygone ou du Fond
-    Couleur trait;                   // Fond : couleur du trait
+    Couleur trait;                   // Fond, PolygonePrecis : couleur du trait
     int taille = 0;                  // points (Texte) ou épaisseur (Ligne)
     std::vector<PointCarte> points;  // Polygone, Fond
     double echelle = 0;              // Polygone, Fond
     int origineX = 0, origineY = 0;  // Polygone, Fond
+    std::vector<PointPrecis> pointsPrecis;       // PolygonePrecis (échelle : echelle)
+    double origineFineX = 0, origineFineY = 0;  // PolygonePrecis
 
     // Une ligne lisible, pour les messages d'échec.
     std::string Decrire() const;
@@ -36,6 +38,9 @@ public:
     // La mer et les terres du fond, gardées à part des contours (type Fond).
     void PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                       Couleur remplissage, Couleur trait) override;
+    // Les polygones de points non arrondis, gardés tels quels (type PolygonePrecis).
+    void PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX, double origineY,
+                        Couleur remplissage, Couleur trait) override;
     void Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints) override;
     void Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur) override;
     void Repere(int x, int y) override;
