@@ -12,7 +12,12 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
+#ifdef __WXGTK3__
+#include <cairo.h>
+#endif
+
 #include "app/logic/Carte.h"
+#include "app/wx/ContexteCairo.h"
 #include "app/wx/OrvanelMainFrame.h"
 
 void PoserImageDecalee(wxDC& dc, const wxBitmap& image, int dx, int dy, const wxColour& fond)
@@ -49,6 +54,22 @@ void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVue
     if (haut > 0) dc.DrawRectangle(0, 0, taille.x, haut);
     if (bas < taille.y) dc.DrawRectangle(0, bas, taille.x, taille.y - bas);
     // Le plus proche voisin : une image provisoire, posée vite.
+#ifdef __WXGTK3__
+    // Sur cairo, l'image est prise telle quelle comme source, sans copie ni
+    // conversion : le premier cran d'un geste ne coûte pas plus que les autres.
+    if (auto* cr = static_cast<cairo_t*>(ContexteCairo(dc))) {
+        cairo_save(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_translate(cr, x0, y0);
+        cairo_scale(cr, t.echelle, t.echelle);
+        image.SetSourceSurface(cr, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, image.GetWidth(), image.GetHeight());
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+#endif
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (gc) {
         gc->SetInterpolationQuality(wxINTERPOLATION_FAST);
@@ -67,10 +88,12 @@ void PoserImageTransformee(wxDC& dc, const wxBitmap& image, const CImageEntreVue
 
 void OrvanelMainFrame::GlisserImage()
 {
-    // L'image de départ : celle du tampon, qui montre la vue du dernier dessin complet.
+    // L'image de départ : celle du tampon, qui montre la vue du dernier
+    // dessin complet. Partagée, pas copiée : le tampon n'est pas redessiné
+    // pendant le geste (et le serait-il, il se séparerait d'elle).
     if (!m_glissementParImage) {
         if (!m_tamponCarte.IsOk()) return DessinerCarte();
-        m_imageGlissee = m_tamponCarte.GetSubBitmap(wxRect(m_tamponCarte.GetSize()));
+        m_imageGlissee = m_tamponCarte;
         m_glissementParImage = true;
     }
     m_minuteurGlisser.StartOnce(PAUSE_GLISSER_MS);
@@ -83,7 +106,6 @@ void OrvanelMainFrame::FinirGlissementParImage()
     if (!m_glissementParImage) return;
     m_glissementParImage = false;
     m_imageGlissee = wxBitmap();
-    m_imageGlisseeGc = wxGraphicsBitmap();
     DessinerCarte();
 }
 
@@ -93,10 +115,20 @@ bool OrvanelMainFrame::PeindreImageGlissee()
     // L'image de la vue du tampon, portée à la vue courante : déplacée en
     // glissant, agrandie ou réduite autour du pointeur à la molette.
     const CImageEntreVues t = ImageEntreVues(m_vueTampon, VueDe(*this));
-    // Préparée pour le contexte graphique au premier cran du geste seulement.
-    if (t.echelle != 1.0 && m_imageGlisseeGc.IsNull())
-        m_imageGlisseeGc = wxGraphicsRenderer::GetDefaultRenderer()->CreateBitmap(m_imageGlissee);
-    wxPaintDC dc(m_panelCarte);
-    PoserImageTransformee(dc, m_imageGlissee, t, GetBackgroundColour(), &m_imageGlisseeGc);
+    if (t.echelle == 1.0) {
+        // Déplacée : une seule copie de pixels vers l'écran.
+        wxPaintDC dc(m_panelCarte);
+        PoserImageDecalee(dc, m_imageGlissee, static_cast<int>(std::lround(t.dx)),
+                          static_cast<int>(std::lround(t.dy)), GetBackgroundColour());
+        return true;
+    }
+    // Agrandie ou réduite : composée dans une image en mémoire, puis posée
+    // d'un bloc. Sur la fenêtre même, le serveur X ferait l'agrandissement,
+    // bien plus lentement.
+    const wxSize taille = m_panelCarte->GetClientSize();
+    if (!m_tamponGeste.IsOk() || m_tamponGeste.GetSize() != taille)
+        m_tamponGeste.Create(std::max(taille.x, 1), std::max(taille.y, 1));
+    wxBufferedPaintDC dc(m_panelCarte, m_tamponGeste);
+    PoserImageTransformee(dc, m_imageGlissee, t, GetBackgroundColour());
     return true;
 }

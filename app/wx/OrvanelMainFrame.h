@@ -123,7 +123,7 @@ protected:
     bool PeindreImageGlissee();
     bool m_glissementParImage = false;
     wxBitmap m_imageGlissee;
-    wxGraphicsBitmap m_imageGlisseeGc;  // la même, préparée pour l'agrandir (molette)
+    wxBitmap m_tamponGeste;  // l'image agrandie ou réduite, composée avant d'être posée
     wxTimer m_minuteurGlisser;
     CVueCarte m_vueTampon;  // la vue que montre le tampon de la carte
 

@@ -7,8 +7,11 @@
 #include <wx/pen.h>
 #include <wx/region.h>
 
+#include <cairo.h>
+
 #include "app/logic/CouleursCarte.h"
 #include "app/wx/CacheTextes.h"
+#include "app/wx/ContexteCairo.h"
 #include "app/wx/FondCarte.h"
 #include "app/wx/TextesFenetre.h"
 
@@ -17,16 +20,6 @@ namespace {
 wxColour VersWx(Couleur c)
 {
     return wxColour(c.r, c.g, c.b, c.a);
-}
-
-
-// Le contexte cairo sur lequel wx dessine ce DC (wxGTK 3 : tous les DC de la
-// fenêtre et les DC mémoire), ou nul quand le rendu passe par autre chose.
-void* ContexteCairo(wxDC& dc)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc == nullptr || gc->GetRenderer() == nullptr || gc->GetRenderer()->GetName() != "cairo") return nullptr;
-    return gc->GetNativeContext();
 }
 
 }  // namespace
@@ -132,7 +125,16 @@ void SurfaceDessinWx::TracerEcran(int n, Couleur remplissage, Couleur trait)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         gc->SetBrush(wxBrush(VersWx(remplissage), wxBRUSHSTYLE_SOLID));
         gc->SetPen(trait.a == 0 ? *wxTRANSPARENT_PEN : wxPen(VersWx(trait), 1));
+        // Le lissage rapide de cairo (moins de niveaux de couverture) : à un
+        // pixel de large, le trait est le même à l'œil, et le tracé des
+        // contours, le plus gros poste d'un redessin complet, coûte bien
+        // moins. Le lissage de cairo est remis juste après (wx ne le
+        // connaît pas : il ne le remettrait pas lui-même).
+        auto* cr = static_cast<cairo_t*>(ContexteCairo(m_dc));
+        const cairo_antialias_t lissageCairo = cr != nullptr ? cairo_get_antialias(cr) : CAIRO_ANTIALIAS_DEFAULT;
+        if (cr != nullptr) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
         gc->DrawPath(chemin, wxODDEVEN_RULE);
+        if (cr != nullptr) cairo_set_antialias(cr, lissageCairo);
         gc->SetAntialiasMode(lissage);
         // Le contexte graphique a changé de brosse et de crayon derrière le DC.
         m_brosseChoisie = false;

@@ -2,6 +2,8 @@
 // généalogie, boutons, réglettes, lecture, renoncement et données absentes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 
 #include "app/logic/CadrageVue.h"
 #include "app/logic/CarteLisible.h"
+#include "app/logic/ImageEntreVues.h"
 #include "app/logic/VitesseLecture.h"
 #include "app/wx/DialogueRecherche.h"
 #include "app/wx/LigneDeCommande.h"
@@ -82,6 +85,9 @@ public:
     using OrvanelMainFrame::m_menuRecents;
     using OrvanelMainFrame::m_vueTampon;
     using OrvanelMainFrame::m_glissementParImage;
+    using OrvanelMainFrame::m_minuteurGlisser;
+    using OrvanelMainFrame::m_tamponGeste;
+    using OrvanelMainFrame::FinirGlissementParImage;
 
     // La liste d'une commune : ce qu'elle montrait, et la ligne choisie.
     int appelsListe = 0;
@@ -825,6 +831,62 @@ TEST_F(Fenetre, UnCranDeMoletteAgranditLImageEtRedessineALArret)
     EXPECT_FALSE(f->m_glissementParImage);
     EXPECT_FALSE(Population(*f).empty());
     EXPECT_EQ(f->m_vueTampon, VueDe(*f));
+}
+
+// Pendant la molette, l'image montrée est la dernière carte complète agrandie
+// autour du pointeur, pixel pour pixel (plus proche voisin) : chaque pixel
+// vient du pixel de l'ancienne image qui montre le même point de la carte.
+TEST_F(Fenetre, LImageDeLaMoletteEstLaDerniereCarteAgrandieAutourDuPointeur)
+{
+    f->fichierChoisi = fichier;
+    Menu(*f, "File", "Load");
+    Traiter();
+    Population(*f);
+    const wxImage avant = f->m_tamponCarte.ConvertToImage();
+    wxMouseEvent molette(wxEVT_MOUSEWHEEL);
+    molette.SetPosition(wxPoint(200, 150));
+    molette.m_wheelRotation = 120;
+    molette.m_wheelDelta = 120;
+    molette.SetEventObject(f->m_panelCarte);
+    f->m_panelCarte->ProcessWindowEvent(molette);
+    // Le geste dure : pas de dessin complet avant la vérification.
+    f->m_minuteurGlisser.Stop();
+    f->m_panelCarte->Update();
+    for (int i = 0; i < 400 && !f->m_tamponGeste.IsOk(); ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    ASSERT_TRUE(f->m_tamponGeste.IsOk());
+    ASSERT_TRUE(f->m_glissementParImage);
+    const wxImage geste = f->m_tamponGeste.ConvertToImage();
+    const CImageEntreVues t = ImageEntreVues(f->m_vueTampon, VueDe(*f));
+    EXPECT_NEAR(t.echelle, 1.2, 1e-9);
+    int compares = 0, differents = 0;
+    std::map<unsigned long, int> couleurs;
+    for (int y = 5; y < geste.GetHeight() - 5; y += 7) {
+        for (int x = 5; x < geste.GetWidth() - 5; x += 7) {
+            // Le centre du pixel porté dans l'ancienne image ; loin des bords
+            // d'un pixel source, l'arrondi ne décide pas.
+            const double sx = (x + 0.5 - t.dx) / t.echelle, sy = (y + 0.5 - t.dy) / t.echelle;
+            const double fx = sx - std::floor(sx), fy = sy - std::floor(sy);
+            if (fx < 0.1 || fx > 0.9 || fy < 0.1 || fy > 0.9) continue;
+            const int ax = static_cast<int>(sx), ay = static_cast<int>(sy);
+            if (ax < 0 || ay < 0 || ax >= avant.GetWidth() || ay >= avant.GetHeight()) continue;
+            ++compares;
+            couleurs[(avant.GetRed(ax, ay) << 16) | (avant.GetGreen(ax, ay) << 8) | avant.GetBlue(ax, ay)]++;
+            if (geste.GetRed(x, y) != avant.GetRed(ax, ay) || geste.GetGreen(x, y) != avant.GetGreen(ax, ay) ||
+                geste.GetBlue(x, y) != avant.GetBlue(ax, ay))
+                ++differents;
+        }
+    }
+    EXPECT_GT(compares, 1000);
+    // La carte montre plusieurs couleurs (mer, terres, contours, étiquettes).
+    EXPECT_GT(couleurs.size(), 5u);
+    EXPECT_EQ(differents, 0) << "sur " << compares;
+    // La dernière carte complète n'a pas été touchée par l'agrandissement.
+    const wxImage apres = f->m_tamponCarte.ConvertToImage();
+    EXPECT_EQ(std::memcmp(avant.GetData(), apres.GetData(), 3 * avant.GetWidth() * avant.GetHeight()), 0);
+    f->FinirGlissementParImage();
 }
 
 // Un clic sur une commune, ou Entrée sur la commune survolée : sa liste à la
