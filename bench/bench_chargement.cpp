@@ -78,7 +78,8 @@ const std::string& CopieUtf16(int n)
 // Lecture, puis conversions et tri quand ils sont demandés, dans l'ordre du
 // chargement ; l'allocation des tables neuves (et la libération des
 // précédentes) reste hors de la mesure.
-void MesurerChargement(benchmark::State& etat, bool conversionsEtTri, bool utf16 = false)
+void MesurerChargement(benchmark::State& etat, bool conversionsEtTri, bool utf16 = false,
+                       ModeFils mode = ModeFils::UnSeul)
 {
     const int n = static_cast<int>(etat.range(0));
     const std::string& chemin = utf16 ? CopieUtf16(n) : FichierSynthetique(n);
@@ -88,6 +89,7 @@ void MesurerChargement(benchmark::State& etat, bool conversionsEtTri, bool utf16
     }
     RetourMuet retour;
     CFichierGedcom gedcom;
+    gedcom.m_ModeFils = mode;
     CGenealogie genealogie;
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -130,5 +132,13 @@ void BM_Lecture(benchmark::State& etat)
     MesurerChargement(etat, false);
 }
 BENCHMARK(BM_Lecture)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// La même lecture sur deux fils : lignes découpées et dates lues d'avance sur
+// le second. Temps réel, et temps processeur des deux fils ensemble.
+void BM_LectureDeuxFils(benchmark::State& etat)
+{
+    MesurerChargement(etat, false, false, ModeFils::Deux);
+}
+BENCHMARK(BM_LectureDeuxFils)->Arg(60000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

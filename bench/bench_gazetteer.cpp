@@ -27,6 +27,21 @@ void BM_ChargerGazetteer(benchmark::State& etat)
 }
 BENCHMARK(BM_ChargerGazetteer)->Unit(benchmark::kMillisecond);
 
+// Les contours précis : les 96 kml relus sans l'arrondi au km, comme les
+// lirait une vue de près qui passerait sur toute la France (chacun n'est lu
+// qu'au premier dessin de près qui montre son département).
+void BM_LireContoursPrecis(benchmark::State& etat)
+{
+    auto gazetteer = std::make_unique<CGazetteer>();
+    if (!gazetteer->Charger(KAVREL_DONNEES).empty()) return etat.SkipWithError("fichiers de données manquants");
+    for (auto _ : etat) {
+        gazetteer->m_contoursPrecis.Reprendre(KAVREL_DONNEES);
+        for (int n = 1; n <= 96; ++n)
+            benchmark::DoNotOptimize(gazetteer->m_contoursPrecis.Points(n, gazetteer->m_contours[n]));
+    }
+}
+BENCHMARK(BM_LireContoursPrecis)->Unit(benchmark::kMillisecond);
+
 // Construction des tables (2 × 37 000 communes, 100 contours) puis chargement.
 void BM_ConstruireEtCharger(benchmark::State& etat)
 {

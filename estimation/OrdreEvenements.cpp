@@ -38,16 +38,18 @@ namespace {
 // donne toujours ce que donne ComparerEvenements, sans aller lire les
 // événements dispersés en mémoire. Les dates non exactes, équivalentes entre
 // elles, viennent après toutes les autres.
+// Seize octets : l'entrée de l'index est gardée par sa position, et le tri
+// déplace moins de mémoire qu'avec le pointeur.
 struct CCleTri {
     Instant instant;
     int rang;
-    CEvenement* evenement;
+    int position;  // l'entrée de l'index avant le tri
 };
 
-CCleTri CleDe(CEvenement* e)
+CCleTri CleDe(const CEvenement* e, int position)
 {
-    if (e->m_Date.m_Qualite != DATE_LE) return {std::numeric_limits<Instant>::max(), 3, e};
-    return {e->m_Date.m_Date, RangAInstantEgal(e->m_Type), e};
+    if (e->m_Date.m_Qualite != DATE_LE) return {std::numeric_limits<Instant>::max(), 3, position};
+    return {e->m_Date.m_Date, RangAInstantEgal(e->m_Type), position};
 }
 
 }  // namespace
@@ -60,9 +62,11 @@ void TrierEvenements(CEvenement** ordre, int n)
     std::vector<CCleTri> cles;
     cles.reserve(static_cast<std::size_t>(n));
     ConseillerGrandesPages(cles.data(), cles.capacity() * sizeof(CCleTri));
-    for (int i = 0; i < n; ++i) cles.push_back(CleDe(ordre[i]));
+    for (int i = 0; i < n; ++i) cles.push_back(CleDe(ordre[i], i));
     std::sort(cles.begin(), cles.end(), [](const CCleTri& a, const CCleTri& b) {
         return a.instant != b.instant ? a.instant < b.instant : a.rang < b.rang;
     });
-    for (int i = 0; i < n; ++i) ordre[i] = cles[static_cast<std::size_t>(i)].evenement;
+    // Les pointeurs rangés d'après les positions, dans une copie de l'index d'avant.
+    const std::vector<CEvenement*> avant(ordre, ordre + n);
+    for (int i = 0; i < n; ++i) ordre[i] = avant[static_cast<std::size_t>(cles[static_cast<std::size_t>(i)].position)];
 }

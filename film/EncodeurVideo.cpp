@@ -247,6 +247,8 @@ std::string CEncodeurVideo::Ajouter(const std::uint8_t* pixels, int pas, int nbI
     // L'encodeur peut encore lire l'image précédente : une copie neuve si besoin.
     int r = av_frame_make_writable(d.image);
     if (r < 0) return d.Echec("m\xC3\xA9moire insuffisante", r);
+    // La dernière image du flux est-elle une répétition fabriquée ?
+    const bool apresRepetitions = d.depuisCle > 0;
     const std::uint8_t* source[1] = {pixels};
     const int pasSource[1] = {pas};
     sws_scale(d.conversion, source, pasSource, 0, d.codec->height, d.image->data, d.image->linesize);
@@ -260,9 +262,15 @@ std::string CEncodeurVideo::Ajouter(const std::uint8_t* pixels, int pas, int nbI
         }
         d.depuisCle = 0;
         d.image->pts = d.nbImages++;
-        // Image nouvelle : une image clé que les répétitions prolongeront.
-        d.image->pict_type = d.repetition != CDonnees::Repetition::Encodeur && k == 0 ? AV_PICTURE_TYPE_I
-                                                                                      : AV_PICTURE_TYPE_NONE;
+        // Image nouvelle suivie de répétitions : une image clé qu'elles
+        // prolongeront. Après des répétitions écrites sans lui, l'encodeur
+        // ne sait plus quelle image le lecteur a vue en dernier : une image
+        // clé encore. Sinon (la caméra en mouvement), une image prédite, bien
+        // moins coûteuse à coder.
+        d.image->pict_type =
+            d.repetition != CDonnees::Repetition::Encodeur && k == 0 && (nbImages > 1 || apresRepetitions)
+                ? AV_PICTURE_TYPE_I
+                : AV_PICTURE_TYPE_NONE;
         r = avcodec_send_frame(d.codec, d.image);
         if (r < 0) return d.Echec("l'encodeur refuse l'image", r);
         ++d.nbImagesEncodeur;

@@ -87,14 +87,17 @@ bool CPreparationLignes::Suivant(CMorceau& morceau)
     const int m = m_prochain++;
     morceau = CMorceau();
     int etat = m_lecturePeutPrendre ? LIBRE : m_etats[m].load(std::memory_order_acquire);
+    // Un morceau que la préparation n'a pas commencé, ou qu'elle n'a pas fini
+    // (son fil peut attendre un cœur, la machine étant partagée), est
+    // découpé ici plutôt qu'attendu ; ce que la préparation en fera sera perdu.
     if (m_lecturePeutPrendre &&
-        m_etats[m].compare_exchange_strong(etat, PRIS_PAR_LA_LECTURE, std::memory_order_acq_rel)) {
+        (m_etats[m].compare_exchange_strong(etat, PRIS_PAR_LA_LECTURE, std::memory_order_acq_rel) ||
+         etat == EN_PREPARATION)) {
         morceau.texte = m_morceaux[static_cast<std::size_t>(m)];
         morceau.premier = m == 0;
         return true;
     }
-    // En préparation (ou pas encore commencé, quand la lecture attend tout) :
-    // il sera prêt sous peu.
+    // Pas encore commencé, quand la lecture attend tout : il sera prêt sous peu.
     while (etat != PREPARE) {
         m_etats[m].wait(etat, std::memory_order_acquire);
         etat = m_etats[m].load(std::memory_order_acquire);

@@ -6,9 +6,9 @@
 // Le texte est partagé en morceaux qui finissent chacun après un saut de
 // ligne. La lecture des enregistrements reste sur le fil qui l'appelle et
 // prend les morceaux dans l'ordre : un morceau déjà préparé lui est donné
-// découpé, un morceau que la préparation n'a pas encore commencé, elle le
-// découpe elle-même (un second fil qui n'obtient pas de cœur ne la retarde
-// donc pas). Dans les deux cas elle voit les mêmes lignes dans le même ordre
+// découpé, un morceau que la préparation n'a pas fini, elle le découpe
+// elle-même sans l'attendre (un second fil qui n'obtient pas de cœur ne la
+// retarde donc jamais). Dans les deux cas elle voit les mêmes lignes dans le même ordre
 // et fait les mêmes choix ; seules les opérations sans effet de bord —
 // découper une ligne, lire une date — passent sur l'autre cœur.
 #include <atomic>

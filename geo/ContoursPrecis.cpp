@@ -21,29 +21,34 @@ void CContoursPrecis::Reprendre(const std::string& dossierDonnees)
     m_lu = dossierDonnees.empty();
 }
 
-void CContoursPrecis::Lire() const
+void CContoursPrecis::Lire(int n) const
 {
     m_lu = true;
-    m_points.assign(DERNIER_CONTOUR + 1, {});
-    m_conforme.assign(DERNIER_CONTOUR + 1, 0);
+    if (m_points.empty()) {
+        m_points.assign(DERNIER_CONTOUR + 1, {});
+        m_conforme.assign(DERNIER_CONTOUR + 1, 0);
+    }
     // Un contour de travail pour la lecture : ses points entiers ne servent pas.
     const auto lecture = std::make_unique<CContour>();
-    for (int n = 1; n <= DERNIER_CONTOUR; ++n) {
-        if (!lecture->Lire(n, m_dossier, &m_points[n])) m_points[n].clear();
-        m_points[n].shrink_to_fit();
-    }
+    if (!lecture->Lire(n, m_dossier, &m_points[n])) m_points[n].clear();
+    m_points[n].shrink_to_fit();
 }
 
 const PointPrecis* CContoursPrecis::Points(int n, const CContour& entier) const
 {
-    if (!m_lu) Lire();
-    if (n < 0 || n >= static_cast<int>(m_points.size())) return nullptr;
-    const std::vector<PointPrecis>& precis = m_points[n];
-    if (m_conforme[n] == 0) {
+    if (m_dossier.empty() || n < 1 || n > DERNIER_CONTOUR) return nullptr;
+    if (m_points.empty() || m_conforme[n] == 0) {
+        // Seul le fichier de ce contour est lu, la première fois qu'il sert.
+        Lire(n);
+        const std::vector<PointPrecis>& precis = m_points[n];
         bool conforme = !precis.empty() && static_cast<int>(precis.size()) == entier.m_NbPoints;
         for (std::size_t i = 0; conforme && i < precis.size(); ++i)
             conforme = Tronquer(precis[i].x) == entier.m_Points[i].x && Tronquer(precis[i].y) == entier.m_Points[i].y;
         m_conforme[n] = conforme ? 1 : -1;
+        if (!conforme) {
+            m_points[n].clear();
+            m_points[n].shrink_to_fit();
+        }
     }
-    return m_conforme[n] > 0 ? precis.data() : nullptr;
+    return m_conforme[n] > 0 ? m_points[n].data() : nullptr;
 }

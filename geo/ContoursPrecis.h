@@ -8,8 +8,8 @@
 // l'eau. Les fichiers kml donnent les positions au mètre près : ils sont relus
 // ici par la même lecture et la même projection, sans la troncature.
 //
-// Les fichiers ne sont lus qu'au premier dessin qui en a besoin, jamais au
-// démarrage. Un contour dont le fichier est absent, abîmé ou ne correspond
+// Chaque fichier n'est lu qu'au premier dessin de près qui montre son
+// département, jamais au démarrage. Un contour dont le fichier est absent, abîmé ou ne correspond
 // plus aux points entiers (autre nombre de points, un point qui ne tombe pas
 // sur son entier) n'a pas de points précis : la carte garde alors les entiers.
 #include <string>
@@ -25,17 +25,17 @@ public:
     // les contours d'avant sont oubliés. Vide : aucun contour précis.
     void Reprendre(const std::string& dossierDonnees);
 
-    // Les points précis du contour d'emplacement n, quand ils sont ceux du
-    // contour entier donné (même nombre de points, et chacun, tronqué vers
-    // zéro, donne le point entier) ; nul sinon. Le premier appel lit tous les
-    // fichiers.
+    // Les points précis du contour d'emplacement n (1 à 96), quand ils sont
+    // ceux du contour entier donné (même nombre de points, et chacun, tronqué
+    // vers zéro, donne le point entier) ; nul sinon. Le premier appel pour n
+    // lit son fichier ; la réponse est gardée jusqu'à Reprendre.
     const PointPrecis* Points(int n, const CContour& entier) const;
 
-    // Les fichiers ont été lus (mesures et tests).
+    // Un fichier au moins a été lu depuis Reprendre (mesures et tests).
     bool Lus() const { return m_lu && !m_dossier.empty(); }
 
 private:
-    void Lire() const;
+    void Lire(int n) const;
 
     std::string m_dossier;
     mutable bool m_lu = true;

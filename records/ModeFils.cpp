@@ -1,5 +1,6 @@
 #include "records/ModeFils.h"
 
+#include <cstdlib>
 #include <thread>
 
 bool DeuxFils(ModeFils mode, std::size_t tailleTexte)
@@ -13,5 +14,13 @@ bool DeuxFils(ModeFils mode, std::size_t tailleTexte)
     case ModeFils::SelonTaille:
         break;
     }
-    return tailleTexte >= TAILLE_DEUX_FILS && std::thread::hardware_concurrency() >= 2;
+    if (tailleTexte < TAILLE_DEUX_FILS) return false;
+    const unsigned coeurs = std::thread::hardware_concurrency();
+    if (coeurs < 2) return false;
+    // Un second fil ne sert que si un cœur est libre pour lui : sur une machine
+    // déjà occupée (charge moyenne de la dernière minute au-delà des cœurs
+    // moins un), il ne ferait que disputer son cœur au premier.
+    double charge = 0;
+    if (getloadavg(&charge, 1) == 1 && charge > static_cast<double>(coeurs) - 1) return false;
+    return true;
 }

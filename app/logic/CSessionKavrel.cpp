@@ -127,11 +127,15 @@ CResultatChargement CSessionKavrel::ChargerSansGarde(const std::string& chemin, 
         EstimerDates();
         chrono.Etape("estimation des dates");
     }
-    EstimerLieux();
-    chrono.Etape("estimation des lieux");
-
-    TrierEvenements();
-    chrono.Etape("tri");
+    if (deuxFils) {
+        EstimerLieuxPendantLeTri();
+        chrono.Etape("estimation des lieux et tri (deux fils)");
+    } else {
+        EstimerLieux();
+        chrono.Etape("estimation des lieux");
+        TrierEvenements();
+        chrono.Etape("tri");
+    }
 
     // Réglette des années : de la première date de l'index à la dernière date
     // exacte passée ; sans date exacte passée, le maximum est le minimum.
@@ -231,6 +235,31 @@ void CSessionKavrel::EstimerLieux()
 {
     COccupation occupation(*m_retour, TEXTE_ESTIMATION_LIEUX);
     ::EstimerLieux(*this);
+}
+
+void CSessionKavrel::EstimerLieuxPendantLeTri()
+{
+    // L'estimation des lieux n'écrit que le lieu des événements et ne lit ni
+    // leur date ni l'index ; le tri ne lit que leur date et leur nature, et
+    // n'écrit que l'index : ils ne se croisent pas.
+    COccupation occupation(*m_retour, TEXTE_ESTIMATION_LIEUX);
+    std::exception_ptr erreurLieux;
+    {
+        std::jthread fil;
+        try {
+            fil = std::jthread([&] {
+                try {
+                    ::EstimerLieux(*this);
+                } catch (...) {
+                    erreurLieux = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            ::EstimerLieux(*this);
+        }
+        TrierEvenements();
+    }
+    if (erreurLieux) std::rethrow_exception(erreurLieux);
 }
 
 void CSessionKavrel::TrierEvenements()

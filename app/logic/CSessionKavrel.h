@@ -119,4 +119,6 @@ private:
     // ses messages, le rapport et les messages des dates : le même ordre et
     // les mêmes résultats que ResoudreLieux suivi de EstimerDates.
     void ResoudreLieuxPendantLesDates();
+    // L'estimation des lieux sur un second fil pendant le tri des événements.
+    void EstimerLieuxPendantLeTri();
 };

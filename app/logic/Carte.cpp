@@ -17,6 +17,7 @@
 #include "app/logic/FondTerres.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
+#include "app/logic/PoleContour.h"
 #include "ports/SurfaceDessin.h"
 #include "records/NomComplet.h"
 #include "records/Tronquer.h"
@@ -142,6 +143,11 @@ private:
     std::vector<CLigneLisible> lignesLisibles;  // carte lisible : étiquettes gardées par commune
     std::vector<CPointEvite> evenementAffiche;  // communes marquées : la légende ne les cache pas
     std::vector<PointPrecis> pointsEntiers;     // un contour sans points précis, vu de près
+    struct CBoiteContour {
+        int nb = 0;
+        int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    };
+    std::vector<CBoiteContour> boitesContours;  // pour dire si un pixel est sur la terre
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
@@ -483,7 +489,31 @@ private:
             l.nbLignes = static_cast<int>(gardees.size() - premiereGardee);
             communes.push_back(std::move(l));
         }
-        DessinerCommunesLisibles(surface, communes, gardees);
+        DessinerCommunesLisibles(surface, communes, gardees, [this](double x, double y) { return SurTerre(x, y); });
+    }
+
+    // Le pixel est-il dans un département ? Les boîtes des contours sont
+    // calculées au premier appel du dessin.
+    bool SurTerre(double px, double py)
+    {
+        if (!(s.m_zoom > 0)) return true;
+        if (boitesContours.empty()) {
+            boitesContours.resize(97);
+            for (int n = 0; n <= 96; ++n) {
+                const CContour& contour = s.m_contours[n];
+                const int nb = std::clamp(contour.m_NbPoints, 0, NB_POINTS_CONTOUR_MAX);
+                CBoiteContour& b = boitesContours[n];
+                b.nb = nb;
+                if (nb > 0) BoiteContour(contour, nb, b.xmin, b.xmax, b.ymin, b.ymax);
+            }
+        }
+        const double x = px / s.m_zoom + s.m_decalageX, y = py / s.m_zoom + s.m_decalageY;
+        for (int n = 0; n <= 96; ++n) {
+            const CBoiteContour& b = boitesContours[n];
+            if (b.nb < 3 || x < b.xmin || x > b.xmax || y < b.ymin || y > b.ymax) continue;
+            if (PointDansContour(s.m_contours[n].m_Points, b.nb, x, y)) return true;
+        }
+        return false;
     }
 
     static Couleur CouleurCommune(const CCommune& c)

@@ -103,7 +103,7 @@ std::vector<CLigneLisible> LignesAuBudget(const CLigneLisible* lignes, int nb, i
 }
 
 void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommuneLisible>& communes,
-                              const std::vector<CLigneLisible>& lignes)
+                              const std::vector<CLigneLisible>& lignes, const TerreSous& surTerre)
 {
     const int hauteurLigne = surface.MesurerTexte("Ag", TAILLE_ETIQUETTE).hauteur;
     const TailleTexte tailleGroupe = surface.MesurerTexte("+999", TAILLE_GROUPE_MASQUE);
@@ -133,7 +133,8 @@ void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommune
         placees.push_back(static_cast<int>(i));
     }
     const CResultatPlacement placement =
-        PlacerEtiquettes(aPlacer, surface.Largeur(), surface.Hauteur(), tailleGroupe.largeur, tailleGroupe.hauteur);
+        PlacerEtiquettes(aPlacer, surface.Largeur(), surface.Hauteur(), tailleGroupe.largeur, tailleGroupe.hauteur,
+                         surTerre);
 
     // Les croix d'abord, les étiquettes par-dessus.
     std::vector<bool> etiquetee(communes.size(), false);

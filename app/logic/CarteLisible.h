@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/PlacementEtiquettes.h"
 #include "ports/SurfaceDessin.h"
 #include "records/Calendrier.h"
 
@@ -60,5 +61,6 @@ inline constexpr int TAILLE_GROUPE_MASQUE = 7;
 // l'étiquette de l'événement affiché par-dessus, puis l'étiquette complète de
 // la commune survolée. lignes est rangé par commune, dans l'ordre
 // où la carte les a comptées.
+// surTerre, s'il est donné, garde les « +N » hors de la mer.
 void DessinerCommunesLisibles(SurfaceDessin& surface, const std::vector<CCommuneLisible>& communes,
-                              const std::vector<CLigneLisible>& lignes);
+                              const std::vector<CLigneLisible>& lignes, const TerreSous& surTerre = nullptr);

@@ -117,24 +117,33 @@ bool ChercherPlace(const COccupation& occupation, const COccupation& croix, doub
     return false;
 }
 
+// Le « +N » posé sur le point même d'une commune.
+CRectangle GroupeSurLePoint(double x, double y, int largeur, int hauteur)
+{
+    return {Tronquer(std::floor(x)) - largeur / 2, Tronquer(std::floor(y)) - hauteur / 2, largeur, hauteur};
+}
+
 // Place d'un « +N » : sur le point même de la commune qui l'ouvre (il est
 // écrit à la place des communes qu'il compte, donc sur terre et non dans la
-// mer voisine), puis autour, collé au point ou repoussé de 10, 20… pixels.
+// mer voisine), puis autour, collé au point ou repoussé de 10, 20… pixels,
+// là où la terre est sous lui.
 bool ChercherPlaceGroupe(const COccupation& occupation, double x, double y, int largeur, int hauteur,
-                         int largeurSurface, int hauteurSurface, CRectangle& place)
+                         int largeurSurface, int hauteurSurface, const TerreSous& surTerre, CRectangle& place)
 {
-    const CRectangle dessus{Tronquer(std::floor(x)) - largeur / 2, Tronquer(std::floor(y)) - hauteur / 2, largeur,
-                            hauteur};
+    const CRectangle dessus = GroupeSurLePoint(x, y, largeur, hauteur);
     if (DansLaSurface(dessus, largeurSurface, hauteurSurface) && occupation.Libre(dessus)) {
         place = dessus;
         return true;
     }
     // Jusqu'au-delà des étiquettes écartées de leur croix, qui peuvent
-    // entourer un point très peuplé.
-    for (int d = 0; d <= ECARTS_ANNEAUX[NB_ANNEAUX - 1] + 20; d += 10) {
+    // entourer un point très peuplé ; plus loin encore quand la mer est
+    // proche et que seule la terre convient.
+    const int distanceMax = ECARTS_ANNEAUX[NB_ANNEAUX - 1] + (surTerre ? 70 : 20);
+    for (int d = 0; d <= distanceMax; d += 10) {
         for (int n = 0; n < NB_POSITIONS_CANDIDATES; ++n) {
             const CRectangle r = PositionEcartee(x, y, largeur, hauteur, n, d);
             if (!DansLaSurface(r, largeurSurface, hauteurSurface) || !occupation.Libre(r)) continue;
+            if (surTerre && !surTerre(r.x + r.largeur / 2.0, r.y + r.hauteur / 2.0)) continue;
             place = r;
             return true;
         }
@@ -200,7 +209,7 @@ bool TraitRappel(double x, double y, const CRectangle& r, CTraitRappel& trait)
 }
 
 CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etiquettes, int largeurSurface,
-                                    int hauteurSurface, int largeurGroupe, int hauteurGroupe)
+                                    int hauteurSurface, int largeurGroupe, int hauteurGroupe, const TerreSous& surTerre)
 {
     CResultatPlacement resultat;
     resultat.etiquettes.resize(etiquettes.size());
@@ -264,10 +273,13 @@ CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etique
             groupe.x = e.x;
             groupe.y = e.y;
             const bool libre = ChercherPlaceGroupe(occupation, e.x, e.y, largeurGroupe, hauteurGroupe,
-                                                   largeurSurface, hauteurSurface, groupe.rect);
+                                                   largeurSurface, hauteurSurface, surTerre, groupe.rect);
             if (libre || plusProche < 0) {
                 if (!libre) {
-                    groupe.rect = PositionCandidate(e.x, e.y, largeurGroupe, hauteurGroupe, 0);
+                    // Avec la terre connue, sur le point de la commune, qui
+                    // y est ; sinon à la place ordinaire d'un nom.
+                    groupe.rect = surTerre ? GroupeSurLePoint(e.x, e.y, largeurGroupe, hauteurGroupe)
+                                           : PositionCandidate(e.x, e.y, largeurGroupe, hauteurGroupe, 0);
                     groupe.force = true;
                 }
                 occupation.Prendre(groupe.rect);

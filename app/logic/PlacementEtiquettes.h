@@ -8,6 +8,7 @@
 //
 // Le calcul est pur (des rectangles en pixels) et déterministe : mêmes
 // entrées, même résultat.
+#include <functional>
 #include <vector>
 
 struct CRectangle {
@@ -72,10 +73,18 @@ struct CResultatPlacement {
 // ouvert plutôt que d'en ouvrir un autre.
 inline constexpr int RAYON_GROUPE_MASQUE = 48;
 
+// Le pixel (x, y) de la surface est-il sur la terre (dans un département) ?
+using TerreSous = std::function<bool(double x, double y)>;
+
 // Place les étiquettes dans la surface largeurSurface × hauteurSurface.
 // tailleGroupe : la place réservée à un « +N » (largeur de « +999 »).
+// surTerre, s'il est donné : un « +N » écarté du point de sa commune n'est
+// posé que là où le milieu de son texte tombe sur la terre ; sans telle place
+// libre, il rejoint le « +N » le plus proche ou, s'il n'y en a aucun, se pose
+// sur le point même.
 CResultatPlacement PlacerEtiquettes(const std::vector<CEtiquetteAPlacer>& etiquettes, int largeurSurface,
-                                    int hauteurSurface, int largeurGroupe, int hauteurGroupe);
+                                    int hauteurSurface, int largeurGroupe, int hauteurGroupe,
+                                    const TerreSous& surTerre = nullptr);
 
 // Les positions candidates, dans l'ordre d'essai, d'un rectangle largeur ×
 // hauteur autour du point (x, y) : au-dessus à droite (la place du nom sur la

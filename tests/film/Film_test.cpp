@@ -188,6 +188,35 @@ TEST_F(Film, LaCameraSuitLActionSansAllongerLeFilm)
     EXPECT_EQ(session->m_zoom, 0.5);
 }
 
+// La famille de Cornouaille de l'exemple, de Douarnenez à Gourin : la caméra
+// va de l'une à l'autre, ses images en mouvement alternent avec les images
+// posées et leurs répétitions ; le lecteur retrouve chaque image du film.
+TEST_F(Film, LaCameraQuiVaEtVientGardeChaqueImage)
+{
+    const std::string ged = dossier.Fichier("famille-bretonne.ged");
+    fs::copy_file(fs::path(KAVREL_FIXTURES) / ".." / ".." / "examples" / "famille-bretonne.ged", ged);
+    ASSERT_EQ(session->ChargerFichier(ged).issue, IssueChargement::Termine);
+    COptionsFilm o = Options();
+    o.cadrage = CadrageFilm::Suivre;
+    o.vitesse = 4;
+    const int n = static_cast<int>(EvenementsDuFilm(*session, std::nullopt, std::nullopt).size());
+    const std::int64_t attendues = std::llround(n * o.imagesParSeconde / o.vitesse);
+    for (const char* extension : {".mp4", ".webm"}) {
+        SCOPED_TRACE(extension);
+        const std::string chemin = (sortie / (std::string("cornouaille") + extension)).string();
+        const CResultatFilm r = ExporterFilm(*session, chemin, o);
+        ASSERT_EQ(r.erreur, "");
+        EXPECT_EQ(r.nbImages, attendues);
+        // Des images en mouvement (plus d'une par événement), et des répétitions.
+        EXPECT_GT(r.nbImages - r.nbRepetitions, n);
+        EXPECT_GT(r.nbRepetitions, 0);
+        const CFilmLu lu = LireFilm(chemin);
+        ASSERT_EQ(lu.erreur, "");
+        EXPECT_EQ(lu.nbImages, attendues);
+        EXPECT_EQ(lu.nbErreursDecodage, 0);
+    }
+}
+
 // Deux événements différents ne donnent pas la même image : la comparaison
 // précédente ne passerait pas avec n'importe quelle image.
 TEST_F(Film, DeuxEvenementsDonnentDesImagesDifferentes)

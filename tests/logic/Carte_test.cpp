@@ -13,6 +13,7 @@
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
+#include "app/logic/PoleContour.h"
 #include "app/logic/CarteLisible.h"
 #include "app/logic/CouleursCarte.h"
 #include "app/logic/Legende.h"
@@ -893,6 +894,36 @@ TEST_F(CarteLisibleTest, MemesComptesQueLaCarteOrdinaireEtAucunTexteNeSeChevauch
     }
     EXPECT_EQ(etiquetees + comptees, NB_VOISINES);
     EXPECT_GT(comptees, 0);
+}
+
+// Les « +N » des voisines serrées près de la côte sud du Morbihan (la mer à
+// 40 pixels sous elles) restent sur la terre, quelle que soit la place que
+// laissent les étiquettes : au point des communes qu'ils comptent ou tout
+// autour, jamais dans la mer.
+TEST_F(CarteLisibleTest, LesPlusNRestentSurLaTerre)
+{
+    PeuplerQuimper();
+    PeuplerVoisines();
+    const auto surTerre = [&](double px, double py) {
+        const double x = px / s.m_zoom + s.m_decalageX, y = py / s.m_zoom + s.m_decalageY;
+        return PointDansContour(s.m_contours[29].m_Points, 4, x, y) ||
+               PointDansContour(s.m_contours[56].m_Points, 4, x, y);
+    };
+    // La carte entière, puis poussée vers le haut : la côte se rapproche.
+    for (const double decalageY : {0.0, 20.0, 30.0}) {
+        SCOPED_TRACE(decalageY);
+        s.m_decalageY = decalageY;
+        surface = SurfaceEnregistreuse(800, 600);
+        Dessiner();
+        int groupes = 0;
+        for (const CAppelDessin& a : surface.Appels(TypeAppel::Texte)) {
+            if (a.texte.empty() || a.texte[0] != '+') continue;
+            ++groupes;
+            const TailleTexte t = surface.MesurerTexte(a.texte, a.taille);
+            EXPECT_TRUE(surTerre(a.x + t.largeur / 2.0, a.y + t.hauteur / 2.0)) << a.Decrire();
+        }
+        EXPECT_GT(groupes, 0);
+    }
 }
 
 // L'événement affiché se trouve à toute densité : un anneau rouge autour de
