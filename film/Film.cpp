@@ -116,6 +116,12 @@ CCadreUtile CadreUtile(const COptionsFilm& options, bool placeDesEtiquettes)
 
 }  // namespace
 
+CCameraFilm CameraDuFilm(const CSessionKavrel& session, const std::vector<int>& positions, const COptionsFilm& options)
+{
+    const CCadreUtile cadre = CadreUtile(options, true);
+    return CCameraFilm(session, positions, cadre.largeur, cadre.hauteur, options.vitesse, options.imagesParSeconde);
+}
+
 CVueCarte VueDuCadrage(const CSessionKavrel& session, const COptionsFilm& options)
 {
     switch (options.cadrage) {
@@ -181,9 +187,7 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
     // image tant qu'elle bouge, et les images répétées dès qu'elle se pose.
     const CVueCarte vueFixe = VueDuCadrage(session, options);
     std::optional<CCameraFilm> camera;
-    const CCadreUtile cadre = CadreUtile(options, true);
-    if (options.cadrage == CadrageFilm::Suivre)
-        camera.emplace(session, positions, cadre.largeur, cadre.hauteur, options.vitesse, options.imagesParSeconde);
+    if (options.cadrage == CadrageFilm::Suivre) camera = CameraDuFilm(session, positions, options);
     for (int k = 0; k < n; ++k) {
         const std::int64_t nb = PremiereImage(k + 1, options.vitesse, options.imagesParSeconde) -
                                 PremiereImage(k, options.vitesse, options.imagesParSeconde);
@@ -223,9 +227,7 @@ std::string ExporterImageFilm(CSessionKavrel& session, const std::string& chemin
         const std::vector<int> positions = EvenementsDuFilm(session, options.du, options.au);
         const auto k = std::find(positions.begin(), positions.end(), position);
         if (k != positions.end())
-            vue = CCameraFilm(session, positions, CadreUtile(options, true).largeur, CadreUtile(options, true).hauteur,
-                              options.vitesse, options.imagesParSeconde)
-                      .Cible(static_cast<int>(k - positions.begin()));
+            vue = CameraDuFilm(session, positions, options).Cible(static_cast<int>(k - positions.begin()));
     }
     if (!DessinerImageFilm(session, surface, position, options, vue))
         return "cet \xC3\xA9v\xC3\xA9nement ne se montre pas (date inconnue ou \xC3\xA0 venir)";

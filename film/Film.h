@@ -62,6 +62,11 @@ std::string VerifierOptionsFilm(const std::string& chemin, const COptionsFilm& o
 // la famille).
 CVueCarte VueDuCadrage(const CSessionKavrel& session, const COptionsFilm& options);
 
+// La caméra qui suit l'action sur ces positions de l'index des événements,
+// posant les communes dans la part de l'image que laissent le bandeau et la
+// place des étiquettes.
+CCameraFilm CameraDuFilm(const CSessionKavrel& session, const std::vector<int>& positions, const COptionsFilm& options);
+
 // Dessine l'image du film de l'événement à cette position avec cette vue : la
 // carte et le bandeau. Change la position, la date de lecture, les marques et
 // la vue de la session comme la fenêtre le ferait ; rend faux si l'événement
