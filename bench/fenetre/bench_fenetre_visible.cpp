@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <wx/app.h>
@@ -28,27 +27,10 @@
 
 #include "app/logic/Carte.h"
 #include "app/wx/OrvanelMainFrame.h"
+#include "bench/fenetre/FichierSynthetique.h"
 #include "ports/Retour.h"
 
 namespace {
-
-// Le fichier de 60 000 individus : KAVREL_BENCH_GEDCOM/synthetique-60000.ged
-// s'il existe, sinon produit par le générateur (graine 42), comme
-// bench_dessin_fenetre.
-std::string FichierSynthetique()
-{
-    if (const char* dossier = std::getenv("KAVREL_BENCH_GEDCOM"); dossier != nullptr && *dossier != '\0')
-        return (std::filesystem::path(dossier) / "synthetique-60000.ged").string();
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "kavrel-bench-fenetre";
-    std::filesystem::create_directories(dossier);
-    const std::string chemin = (dossier / "synthetique-60000.ged").string();
-    if (!std::filesystem::exists(chemin)) {
-        const std::string commande = std::string("python3 \"") + KAVREL_SOURCES +
-                                     "/tools/generer_gedcom.py\" 60000 --graine 42 -o \"" + chemin + "\"";
-        if (std::system(commande.c_str()) != 0) return {};
-    }
-    return chemin;
-}
 
 // Le contrôleur, ses gestes à portée de main, et un compte de ses peintures.
 class FenetreMesuree : public OrvanelMainFrame {
