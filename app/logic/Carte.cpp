@@ -343,7 +343,7 @@ private:
             if (marquee) c->m_Marque = true;
 
             if ((!c->m_Replie || c->m_Survol) && options.familles) {
-                int x, y;
+                int x = 0, y = 0;
                 if (PositionEtiquette(*c, x, y)) {
                     texte.clear();
                     AjouterPrefixe(texte, *c, *e);
@@ -366,7 +366,7 @@ private:
                 population += 1;
                 if (enfant->m_Marque) c->m_Marque = true;
                 if (c->m_Replie || !options.enfants) continue;
-                int x, y;
+                int x = 0, y = 0;
                 if (PositionEtiquette(*c, x, y)) {
                     texte.assign("  ");
                     if (enfant->m_Naissance != nullptr)
@@ -398,7 +398,7 @@ private:
             c->m_CompteIsoles += 1;
 
             if ((c->m_Replie && !c->m_Survol) || !options.isoles) continue;
-            int x, y;
+            int x = 0, y = 0;
             if (PositionEtiquette(*c, x, y)) {
                 texte.clear();
                 AjouterPrefixe(texte, *c, *p.m_Naissance);

@@ -33,10 +33,13 @@ Essayer() {
         xdotool key Return 2>/dev/null
     done
     xdotool key ctrl+q 2>/dev/null
+    # Sous forte charge, une boîte peut s'ouvrir après le premier Ctrl+Q, qui
+    # s'est alors perdu : on ferme la boîte et on redemande la sortie.
     i=0
     while kill -0 $pid 2>/dev/null && [ $i -lt 60 ]; do
         sleep 0.5
         xdotool key Return 2>/dev/null
+        xdotool key ctrl+q 2>/dev/null
         i=$((i + 1))
     done
     if kill -0 $pid 2>/dev/null; then
