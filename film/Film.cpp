@@ -8,6 +8,7 @@
 #include "app/logic/Lecture.h"
 #include "film/BandeauFilm.h"
 #include "film/BornesFilm.h"
+#include "film/EncodageParallele.h"
 #include "film/EncodeurVideo.h"
 #include "film/SurfaceImage.h"
 
@@ -188,6 +189,10 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
     const CVueCarte vueFixe = VueDuCadrage(session, options);
     std::optional<CCameraFilm> camera;
     if (options.cadrage == CadrageFilm::Suivre) camera = CameraDuFilm(session, positions, options);
+    // Détruit avant l'encodeur : attend la dernière image avant sa fermeture.
+    CEncodageParallele encodage([&encodeur](const std::uint8_t* pixels, int pas, int nbImages) {
+        return encodeur.Ajouter(pixels, pas, nbImages);
+    });
     for (int k = 0; k < n; ++k) {
         const std::int64_t nb = PremiereImage(k + 1, options.vitesse, options.imagesParSeconde) -
                                 PremiereImage(k, options.vitesse, options.imagesParSeconde);
@@ -196,7 +201,8 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
             DessinerImageFilm(session, surface, positions[k], options, vue);
             // Borné par la vérification des options : au plus IMAGES_PAR_EVENEMENT_MAX.
             const std::int64_t repetees = !camera || camera->AuRepos() ? nb - fait : 1;
-            resultat.erreur = encodeur.Ajouter(surface.Pixels(), surface.Pas(), static_cast<int>(repetees));
+            resultat.erreur =
+                encodage.Ajouter(surface.Pixels(), surface.Pas(), options.hauteur, static_cast<int>(repetees));
             if (!resultat.erreur.empty()) return resultat;
             fait += repetees;
         }
@@ -205,7 +211,8 @@ CResultatFilm ExporterFilm(CSessionKavrel& session, const std::string& chemin, c
             return resultat;
         }
     }
-    resultat.erreur = encodeur.Terminer();
+    resultat.erreur = encodage.Terminer();
+    if (resultat.erreur.empty()) resultat.erreur = encodeur.Terminer();
     if (resultat.erreur.empty()) {
         resultat.nbEvenements = n;
         resultat.nbImages = encodeur.NbImages();
