@@ -125,6 +125,19 @@ void Souris(FenetreMesuree& f, wxEventType type, int x, int y, bool gauche, int 
     f.m_panelCarte->GetEventHandler()->ProcessEvent(ev);
 }
 
+// Attend l'image du geste commencé en debut et la compte dans la mesure ;
+// faux (et la mesure arrêtée) si le panneau ne s'est pas repeint.
+bool MesurerImage(benchmark::State& etat, FenetreMesuree& f, CParts& parts, std::chrono::steady_clock::time_point debut)
+{
+    if (!AttendreImage(f)) {
+        etat.SkipWithError("le panneau ne s'est pas repeint");
+        return false;
+    }
+    etat.SetIterationTime(Secondes(debut));
+    parts.Ajouter(f, debut);
+    return true;
+}
+
 // Fin d'un geste : le dessin complet de la vue atteinte, montré.
 void FinirGeste(FenetreMesuree& f)
 {
@@ -143,12 +156,7 @@ void BM_Fenetre_RedessinComplet(benchmark::State& etat)
         const auto debut = std::chrono::steady_clock::now();
         f.m_decalageX += (++pas % 2 == 0 ? 1 : -1) / f.m_zoom;
         f.DessinerCarte();
-        if (!AttendreImage(f)) {
-            etat.SkipWithError("le panneau ne s'est pas repeint");
-            break;
-        }
-        etat.SetIterationTime(Secondes(debut));
-        parts.Ajouter(f, debut);
+        if (!MesurerImage(etat, f, parts, debut)) break;
     }
     parts.Ecrire(etat);
 }
@@ -173,12 +181,7 @@ void BM_Fenetre_Molette(benchmark::State& etat)
         }
         const auto debut = std::chrono::steady_clock::now();
         Souris(f, wxEVT_MOUSEWHEEL, x, y, false, suivant ? -sens : sens);
-        if (!AttendreImage(f)) {
-            etat.SkipWithError("le panneau ne s'est pas repeint");
-            break;
-        }
-        etat.SetIterationTime(Secondes(debut));
-        parts.Ajouter(f, debut);
+        if (!MesurerImage(etat, f, parts, debut)) break;
         // L'arrêt de la molette : le dessin complet, hors mesure.
         FinirGeste(f);
     }
@@ -199,12 +202,7 @@ void BM_Fenetre_Glisser(benchmark::State& etat)
         ++pas;
         const auto debut = std::chrono::steady_clock::now();
         Souris(f, wxEVT_MOTION, x0 + (pas % 40) - 20, y0 + (pas % 30) - 15, true);
-        if (!AttendreImage(f)) {
-            etat.SkipWithError("le panneau ne s'est pas repeint");
-            break;
-        }
-        etat.SetIterationTime(Secondes(debut));
-        parts.Ajouter(f, debut);
+        if (!MesurerImage(etat, f, parts, debut)) break;
     }
     parts.Ecrire(etat);
     Souris(f, wxEVT_LEFT_UP, x0, y0, false);

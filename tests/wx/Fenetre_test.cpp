@@ -161,6 +161,17 @@ void Bouton(wxToggleButton* bouton)
 }
 
 // L'utilisateur place les trois réglettes puis relâche celle des années.
+// Un cran de molette vers l'avant, le pointeur en (x, y) sur le panneau.
+void CranDeMolette(FenetreEssai& f, int x, int y)
+{
+    wxMouseEvent molette(wxEVT_MOUSEWHEEL);
+    molette.SetPosition(wxPoint(x, y));
+    molette.m_wheelRotation = 120;
+    molette.m_wheelDelta = 120;
+    molette.SetEventObject(f.m_panelCarte);
+    f.m_panelCarte->ProcessWindowEvent(molette);
+}
+
 void Reglettes(FenetreEssai& f, int jour, int mois, int annee)
 {
     f.m_sliderJour->SetValue(jour);
@@ -813,12 +824,7 @@ TEST_F(Fenetre, UnCranDeMoletteAgranditLImageEtRedessineALArret)
     Population(*f);
     const CVueCarte avant = f->m_vueTampon;
     ASSERT_EQ(avant, VueDe(*f));
-    wxMouseEvent molette(wxEVT_MOUSEWHEEL);
-    molette.SetPosition(wxPoint(200, 150));
-    molette.m_wheelRotation = 120;
-    molette.m_wheelDelta = 120;
-    molette.SetEventObject(f->m_panelCarte);
-    f->m_panelCarte->ProcessWindowEvent(molette);
+    CranDeMolette(*f, 200, 150);
     // Le point de la carte sous le pointeur y reste ; l'image attend l'arrêt.
     EXPECT_NEAR(f->m_zoom, 1.2 * avant.zoom, 1e-9);
     EXPECT_NEAR(200 / f->m_zoom + f->m_decalageX, 200 / avant.zoom + avant.decalageX, 1e-9);
@@ -843,12 +849,7 @@ TEST_F(Fenetre, LImageDeLaMoletteEstLaDerniereCarteAgrandieAutourDuPointeur)
     Traiter();
     Population(*f);
     const wxImage avant = f->m_tamponCarte.ConvertToImage();
-    wxMouseEvent molette(wxEVT_MOUSEWHEEL);
-    molette.SetPosition(wxPoint(200, 150));
-    molette.m_wheelRotation = 120;
-    molette.m_wheelDelta = 120;
-    molette.SetEventObject(f->m_panelCarte);
-    f->m_panelCarte->ProcessWindowEvent(molette);
+    CranDeMolette(*f, 200, 150);
     // Le geste dure : pas de dessin complet avant la vérification.
     f->m_minuteurGlisser.Stop();
     f->m_panelCarte->Update();
