@@ -89,17 +89,24 @@ void CTraitLisse::Balayer(double ua, double va, double du, double dv)
     int premier, dernier;
     if (!Etendue(umin, umax, tailleU, premier, dernier)) return;
     const std::uint32_t pas = static_cast<std::uint32_t>(m_pas);
+    // À travers une colonne, la bande monte ou descend de la pente : sa
+    // couverture d'un pixel est la moyenne de quatre coupes de la colonne
+    // (aux huitièmes impairs de sa largeur), comme l'aire exacte du trait.
+    const double coupes[4] = {-0.375 * pente, -0.125 * pente, 0.125 * pente, 0.375 * pente};
+    const double debord = demiBande + 0.375 * std::abs(pente);
     for (int u = premier; u <= dernier; ++u) {
         const double centre = va + (u + 0.5 - ua) * pente;
-        const double bas = centre - demiBande, haut = centre + demiBande;
+        const double bas = centre - debord, haut = centre + debord;
         if (!(haut > 0 && bas < tailleV)) continue;
         // Ici haut > 0 : la troncature est la partie entière.
         const int v0 = bas > 0 ? static_cast<int>(bas) : 0;
         const int v1 = static_cast<int>(std::min(haut, tailleV - 1.0));
         for (int v = v0; v <= v1; ++v) {
-            // La part de la hauteur du pixel que la bande recouvre, sur 255.
-            const double c = std::min(v + 1.0, haut) - std::max(static_cast<double>(v), bas);
-            const int valeur = static_cast<int>(c * 255 + 0.5);
+            // La part du pixel que la bande recouvre, sur 255.
+            double c = 0;
+            for (const double coupe : coupes)
+                c += std::max(std::min(v + 1.0, centre + coupe + demiBande) - std::max(static_cast<double>(v), centre + coupe - demiBande), 0.0);
+            const int valeur = static_cast<int>(c * (255 / 4.0) + 0.5);
             if (valeur <= 0) continue;
             const std::uint32_t t = Horizontal ? static_cast<std::uint32_t>(v) * pas + static_cast<std::uint32_t>(u)
                                                : static_cast<std::uint32_t>(u) * pas + static_cast<std::uint32_t>(v);
