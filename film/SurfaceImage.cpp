@@ -39,6 +39,9 @@ struct SurfaceImage::CDonnees {
     bool traitFinFond = false;
     bool traitFin = false;
     bool fondEnCours = false;
+    // L'effacement attend le premier tracé : quand le fond gardé est recopié,
+    // il recouvre tout et l'effacement n'a pas lieu.
+    bool aEffacer = false;
     double echelleFond = 0;
     double origineFondX = 0, origineFondY = 0;
     // Textes : un contexte pango commun, une police par taille, et les mises
@@ -57,6 +60,17 @@ struct SurfaceImage::CDonnees {
         if (repere != nullptr) cairo_surface_destroy(repere);
         if (cr != nullptr) cairo_destroy(cr);
         if (image != nullptr) cairo_surface_destroy(image);
+    }
+
+    void EffacerSiBesoin()
+    {
+        if (!aEffacer) return;
+        aEffacer = false;
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        Source(cr, fond);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 
     void ViderMisesEnPage()
@@ -125,16 +139,13 @@ bool SurfaceImage::ChargerRepere(const std::string& cheminPng)
 
 void SurfaceImage::Effacer()
 {
-    cairo_save(m_d->cr);
-    cairo_set_operator(m_d->cr, CAIRO_OPERATOR_SOURCE);
-    Source(m_d->cr, m_d->fond);
-    cairo_paint(m_d->cr);
-    cairo_restore(m_d->cr);
+    m_d->aEffacer = true;
 }
 
 void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                             Couleur remplissage)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
     cairo_t* cr = m_d->cr;
     cairo_save(cr);
@@ -195,11 +206,17 @@ void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, 
         cairo_fill(cr);
         return;
     }
+    // Le bord du remplissage est sous le trait : sans lissage, il ne se voit
+    // pas ; un trait d'un pixel sur des côtes de mille points : le lissage
+    // rapide de cairo le rend pareil à l'œil pour deux fois moins de calcul.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_fill_preserve(cr);
     Source(cr, trait);
     cairo_set_line_width(cr, 1);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 }  // namespace
@@ -207,6 +224,7 @@ void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, 
 void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                                 Couleur remplissage, Couleur trait)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
     PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
 }
@@ -214,12 +232,14 @@ void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle
 void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
                                   double origineY, Couleur remplissage, Couleur trait)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
     PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
 }
 
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
 {
+    m_d->EffacerSiBesoin();
     // Une taille nulle ou négative (carte très réduite) ne se voit pas.
     if (taillePoints < 1 || texte.empty()) return;
     PangoLayout* miseEnPage = m_d->MiseEnPage(texte, taillePoints);
@@ -249,6 +269,7 @@ void SurfaceImage::TraitContoursFin(bool fin)
 
 void SurfaceImage::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur)
 {
+    m_d->EffacerSiBesoin();
     cairo_t* cr = m_d->cr;
     cairo_set_line_width(cr, epaisseur < 1 ? 1 : epaisseur);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -262,6 +283,7 @@ void SurfaceImage::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int ep
 
 void SurfaceImage::Repere(int x, int y)
 {
+    m_d->EffacerSiBesoin();
     if (m_d->repere == nullptr) return;
     cairo_set_source_surface(m_d->cr, m_d->repere, x, y);
     cairo_paint(m_d->cr);
@@ -276,8 +298,10 @@ bool SurfaceImage::DebutContours(double echelle, double origineX, double origine
         cairo_set_source_surface(m_d->cr, m_d->fondCarte, 0, 0);
         cairo_paint(m_d->cr);
         cairo_restore(m_d->cr);
+        m_d->aEffacer = false;
         return true;
     }
+    m_d->EffacerSiBesoin();
     m_d->fondEnCours = true;
     m_d->echelleFond = echelle;
     m_d->origineFondX = origineX;
@@ -290,6 +314,7 @@ void SurfaceImage::FinContours()
 {
     if (!m_d->fondEnCours) return;
     m_d->fondEnCours = false;
+    m_d->EffacerSiBesoin();
     if (m_d->fondCarte == nullptr) m_d->fondCarte = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_largeur, m_hauteur);
     cairo_t* copie = cairo_create(m_d->fondCarte);
     cairo_set_operator(copie, CAIRO_OPERATOR_SOURCE);
@@ -301,6 +326,7 @@ void SurfaceImage::FinContours()
 
 void SurfaceImage::Remplir(int x, int y, int largeur, int hauteur, Couleur remplissage)
 {
+    m_d->EffacerSiBesoin();
     cairo_rectangle(m_d->cr, x, y, largeur, hauteur);
     Source(m_d->cr, remplissage);
     cairo_fill(m_d->cr);
@@ -308,6 +334,7 @@ void SurfaceImage::Remplir(int x, int y, int largeur, int hauteur, Couleur rempl
 
 const std::uint8_t* SurfaceImage::Pixels()
 {
+    m_d->EffacerSiBesoin();
     cairo_surface_flush(m_d->image);
     return cairo_image_surface_get_data(m_d->image);
 }
@@ -343,6 +370,7 @@ std::string SurfaceImage::EcrirePng(const std::string& chemin)
         if (fd >= 0) ::close(fd);
         return debut + Cp1252VersUtf8(RaisonSysteme(erreur));
     }
+    m_d->EffacerSiBesoin();
     cairo_surface_flush(m_d->image);
     errno = 0;
     const cairo_status_t etat = cairo_surface_write_to_png_stream(m_d->image, EcrireDansFichier, f);
