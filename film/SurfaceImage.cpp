@@ -11,6 +11,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "app/logic/ContourEcran.h"
+#include "app/logic/TronconsVisibles.h"
 #include "film/FichierProvisoire.h"
 #include "records/Encodage.h"
 #include "records/RaisonSysteme.h"
@@ -42,6 +44,9 @@ struct SurfaceImage::CDonnees {
     // L'effacement attend le premier tracé : quand le fond gardé est recopié,
     // il recouvre tout et l'effacement n'a pas lieu.
     bool aEffacer = false;
+    // Les points d'un contour portés à l'image et ses morceaux visibles.
+    std::vector<PointEcran> ecran;
+    std::vector<CTronconContour> troncons;
     double echelleFond = 0;
     double origineFondX = 0, origineFondY = 0;
     // Textes : un contexte pango commun, une police par taille, et les mises
@@ -191,14 +196,17 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
 
 namespace {
 
-// Le polygone porté à l'image (pixel = échelle × (point − origine)), rempli,
-// et bordé d'un trait d'un pixel à tout zoom (transparent : sans trait).
-template <class Point, class Origine>
-void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, Origine origineX, Origine origineY,
-                      Couleur remplissage, Couleur trait)
+// Le polygone porté à l'image, rempli, et bordé d'un trait d'un pixel à tout
+// zoom (transparent : sans trait). Seuls les morceaux du bord qui passent dans
+// l'image sont tracés.
+void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, int largeur, int hauteur,
+                      Couleur remplissage, Couleur trait, std::vector<CTronconContour>& troncons)
 {
-    cairo_move_to(cr, echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
-    for (int i = 1; i < nb; ++i) cairo_line_to(cr, echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
+    const int nb = static_cast<int>(ecran.size());
+    // Moins de trois points : le contour tient dans un pixel.
+    if (nb < 3) return;
+    cairo_move_to(cr, ecran[0].x, ecran[0].y);
+    for (int i = 1; i < nb; ++i) cairo_line_to(cr, ecran[i].x, ecran[i].y);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Source(cr, remplissage);
@@ -210,7 +218,19 @@ void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, 
     // pas ; un trait d'un pixel sur des côtes de mille points : le lissage
     // rapide de cairo le rend pareil à l'œil pour deux fois moins de calcul.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_fill_preserve(cr);
+    // Deux pixels de marge : plus que le demi-pixel du trait et de ses jointures.
+    if (TronconsVisibles(ecran.data(), nb, largeur, hauteur, 2, troncons)) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+        for (const CTronconContour& t : troncons) {
+            cairo_move_to(cr, ecran[t.debut].x, ecran[t.debut].y);
+            for (int k = 1; k < t.nbPoints; ++k) {
+                const PointEcran& p = ecran[(t.debut + k) % nb];
+                cairo_line_to(cr, p.x, p.y);
+            }
+        }
+    }
     Source(cr, trait);
     cairo_set_line_width(cr, 1);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -226,7 +246,8 @@ void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle
 {
     m_d->EffacerSiBesoin();
     if (nb < 3) return;
-    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
+    ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
 }
 
 void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
@@ -234,7 +255,8 @@ void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double eche
 {
     m_d->EffacerSiBesoin();
     if (nb < 3) return;
-    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
+    ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
 }
 
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
