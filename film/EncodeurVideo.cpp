@@ -10,8 +10,9 @@ extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
+
+#include <libyuv/convert.h>
 
 #include "film/FichierProvisoire.h"
 #include "film/ImagesRepetees.h"
@@ -55,7 +56,6 @@ struct CEncodeurVideo::CDonnees {
     AVStream* flux = nullptr;
     AVFrame* image = nullptr;
     AVPacket* paquet = nullptr;
-    SwsContext* conversion = nullptr;
     std::int64_t nbImages = 0;
     std::int64_t nbPaquetsEncodeur = 0;  // paquets sortis de l'encodeur
     std::int64_t nbImagesEncodeur = 0;   // images données à l'encodeur
@@ -71,7 +71,6 @@ struct CEncodeurVideo::CDonnees {
 
     ~CDonnees()
     {
-        sws_freeContext(conversion);
         av_packet_free(&paquet);
         av_frame_free(&image);
         avcodec_free_context(&codec);
@@ -184,7 +183,7 @@ std::string CEncodeurVideo::Ouvrir(const std::string& chemin, int largeur, int h
     c->color_primaries = AVCOL_PRI_SMPTE170M;
     c->color_trc = AVCOL_TRC_SMPTE170M;
     c->color_range = AVCOL_RANGE_MPEG;
-    c->thread_count = 0;
+    c->thread_count = 1;
     if (d.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* reglages = nullptr;
     if (std::string(genre->encodeur) == "libx264") {
@@ -233,9 +232,6 @@ std::string CEncodeurVideo::Ouvrir(const std::string& chemin, int largeur, int h
     d.image->height = hauteur;
     r = av_frame_get_buffer(d.image, 0);
     if (r < 0) return d.Echec("m\xC3\xA9moire insuffisante", r);
-    d.conversion = sws_getContext(largeur, hauteur, AV_PIX_FMT_BGR0, largeur, hauteur, AV_PIX_FMT_YUV420P,
-                                  SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
-    if (d.conversion == nullptr) return d.Echec("conversion des couleurs", AVERROR(EINVAL));
     return {};
 }
 
@@ -249,9 +245,11 @@ std::string CEncodeurVideo::Ajouter(const std::uint8_t* pixels, int pas, int nbI
     if (r < 0) return d.Echec("m\xC3\xA9moire insuffisante", r);
     // La dernière image du flux est-elle une répétition fabriquée ?
     const bool apresRepetitions = d.depuisCle > 0;
-    const std::uint8_t* source[1] = {pixels};
-    const int pasSource[1] = {pas};
-    sws_scale(d.conversion, source, pasSource, 0, d.codec->height, d.image->data, d.image->linesize);
+    // Les pixels de cairo (octets B, G, R, inutilisé : l'« ARGB » de libyuv)
+    // en YUV 4:2:0, BT.601 en plage limitée comme le flux le déclare ; la
+    // chrominance est la moyenne de chaque carré de quatre pixels.
+    libyuv::ARGBToI420(pixels, pas, d.image->data[0], d.image->linesize[0], d.image->data[1], d.image->linesize[1],
+                       d.image->data[2], d.image->linesize[2], d.codec->width, d.codec->height);
     for (int k = 0; k < nbImages; ++k) {
         // Une répétition se fabrique quand le paquet de l'image clé est déjà
         // écrit ; sinon (encodeur en retard), l'encodeur répète l'image.

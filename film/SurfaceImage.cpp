@@ -11,6 +11,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "app/logic/ContourEcran.h"
+#include "app/logic/TronconsVisibles.h"
 #include "film/FichierProvisoire.h"
 #include "records/Encodage.h"
 #include "records/RaisonSysteme.h"
@@ -39,6 +41,12 @@ struct SurfaceImage::CDonnees {
     bool traitFinFond = false;
     bool traitFin = false;
     bool fondEnCours = false;
+    // L'effacement attend le premier tracé : quand le fond gardé est recopié,
+    // il recouvre tout et l'effacement n'a pas lieu.
+    bool aEffacer = false;
+    // Les points d'un contour portés à l'image et ses morceaux visibles.
+    std::vector<PointEcran> ecran;
+    std::vector<CTronconContour> troncons;
     double echelleFond = 0;
     double origineFondX = 0, origineFondY = 0;
     // Textes : un contexte pango commun, une police par taille, et les mises
@@ -57,6 +65,17 @@ struct SurfaceImage::CDonnees {
         if (repere != nullptr) cairo_surface_destroy(repere);
         if (cr != nullptr) cairo_destroy(cr);
         if (image != nullptr) cairo_surface_destroy(image);
+    }
+
+    void EffacerSiBesoin()
+    {
+        if (!aEffacer) return;
+        aEffacer = false;
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        Source(cr, fond);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 
     void ViderMisesEnPage()
@@ -125,16 +144,13 @@ bool SurfaceImage::ChargerRepere(const std::string& cheminPng)
 
 void SurfaceImage::Effacer()
 {
-    cairo_save(m_d->cr);
-    cairo_set_operator(m_d->cr, CAIRO_OPERATOR_SOURCE);
-    Source(m_d->cr, m_d->fond);
-    cairo_paint(m_d->cr);
-    cairo_restore(m_d->cr);
+    m_d->aEffacer = true;
 }
 
 void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                             Couleur remplissage)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
     cairo_t* cr = m_d->cr;
     cairo_save(cr);
@@ -180,14 +196,17 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
 
 namespace {
 
-// Le polygone porté à l'image (pixel = échelle × (point − origine)), rempli,
-// et bordé d'un trait d'un pixel à tout zoom (transparent : sans trait).
-template <class Point, class Origine>
-void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, Origine origineX, Origine origineY,
-                      Couleur remplissage, Couleur trait)
+// Le polygone porté à l'image, rempli, et bordé d'un trait d'un pixel à tout
+// zoom (transparent : sans trait). Seuls les morceaux du bord qui passent dans
+// l'image sont tracés.
+void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, int largeur, int hauteur,
+                      Couleur remplissage, Couleur trait, std::vector<CTronconContour>& troncons)
 {
-    cairo_move_to(cr, echelle * (points[0].x - origineX), echelle * (points[0].y - origineY));
-    for (int i = 1; i < nb; ++i) cairo_line_to(cr, echelle * (points[i].x - origineX), echelle * (points[i].y - origineY));
+    const int nb = static_cast<int>(ecran.size());
+    // Moins de trois points : le contour tient dans un pixel.
+    if (nb < 3) return;
+    cairo_move_to(cr, ecran[0].x, ecran[0].y);
+    for (int i = 1; i < nb; ++i) cairo_line_to(cr, ecran[i].x, ecran[i].y);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Source(cr, remplissage);
@@ -195,11 +214,29 @@ void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, 
         cairo_fill(cr);
         return;
     }
-    cairo_fill_preserve(cr);
+    // Le bord du remplissage est sous le trait : sans lissage, il ne se voit
+    // pas ; un trait d'un pixel sur des côtes de mille points : le lissage
+    // rapide de cairo le rend pareil à l'œil pour deux fois moins de calcul.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    // Deux pixels de marge : plus que le demi-pixel du trait et de ses jointures.
+    if (TronconsVisibles(ecran.data(), nb, largeur, hauteur, 2, troncons)) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+        for (const CTronconContour& t : troncons) {
+            cairo_move_to(cr, ecran[t.debut].x, ecran[t.debut].y);
+            for (int k = 1; k < t.nbPoints; ++k) {
+                const PointEcran& p = ecran[(t.debut + k) % nb];
+                cairo_line_to(cr, p.x, p.y);
+            }
+        }
+    }
     Source(cr, trait);
     cairo_set_line_width(cr, 1);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
     cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 }  // namespace
@@ -207,19 +244,24 @@ void PolygoneEnPixels(cairo_t* cr, const Point* points, int nb, double echelle, 
 void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                                 Couleur remplissage, Couleur trait)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
-    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
+    ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
 }
 
 void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
                                   double origineY, Couleur remplissage, Couleur trait)
 {
+    m_d->EffacerSiBesoin();
     if (nb < 3) return;
-    PolygoneEnPixels(m_d->cr, points, nb, echelle, origineX, origineY, remplissage, trait);
+    ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
 }
 
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)
 {
+    m_d->EffacerSiBesoin();
     // Une taille nulle ou négative (carte très réduite) ne se voit pas.
     if (taillePoints < 1 || texte.empty()) return;
     PangoLayout* miseEnPage = m_d->MiseEnPage(texte, taillePoints);
@@ -249,6 +291,7 @@ void SurfaceImage::TraitContoursFin(bool fin)
 
 void SurfaceImage::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int epaisseur)
 {
+    m_d->EffacerSiBesoin();
     cairo_t* cr = m_d->cr;
     cairo_set_line_width(cr, epaisseur < 1 ? 1 : epaisseur);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -262,6 +305,7 @@ void SurfaceImage::Ligne(int x1, int y1, int x2, int y2, Couleur couleur, int ep
 
 void SurfaceImage::Repere(int x, int y)
 {
+    m_d->EffacerSiBesoin();
     if (m_d->repere == nullptr) return;
     cairo_set_source_surface(m_d->cr, m_d->repere, x, y);
     cairo_paint(m_d->cr);
@@ -276,8 +320,10 @@ bool SurfaceImage::DebutContours(double echelle, double origineX, double origine
         cairo_set_source_surface(m_d->cr, m_d->fondCarte, 0, 0);
         cairo_paint(m_d->cr);
         cairo_restore(m_d->cr);
+        m_d->aEffacer = false;
         return true;
     }
+    m_d->EffacerSiBesoin();
     m_d->fondEnCours = true;
     m_d->echelleFond = echelle;
     m_d->origineFondX = origineX;
@@ -290,6 +336,7 @@ void SurfaceImage::FinContours()
 {
     if (!m_d->fondEnCours) return;
     m_d->fondEnCours = false;
+    m_d->EffacerSiBesoin();
     if (m_d->fondCarte == nullptr) m_d->fondCarte = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_largeur, m_hauteur);
     cairo_t* copie = cairo_create(m_d->fondCarte);
     cairo_set_operator(copie, CAIRO_OPERATOR_SOURCE);
@@ -301,6 +348,7 @@ void SurfaceImage::FinContours()
 
 void SurfaceImage::Remplir(int x, int y, int largeur, int hauteur, Couleur remplissage)
 {
+    m_d->EffacerSiBesoin();
     cairo_rectangle(m_d->cr, x, y, largeur, hauteur);
     Source(m_d->cr, remplissage);
     cairo_fill(m_d->cr);
@@ -308,6 +356,7 @@ void SurfaceImage::Remplir(int x, int y, int largeur, int hauteur, Couleur rempl
 
 const std::uint8_t* SurfaceImage::Pixels()
 {
+    m_d->EffacerSiBesoin();
     cairo_surface_flush(m_d->image);
     return cairo_image_surface_get_data(m_d->image);
 }
@@ -343,6 +392,7 @@ std::string SurfaceImage::EcrirePng(const std::string& chemin)
         if (fd >= 0) ::close(fd);
         return debut + Cp1252VersUtf8(RaisonSysteme(erreur));
     }
+    m_d->EffacerSiBesoin();
     cairo_surface_flush(m_d->image);
     errno = 0;
     const cairo_status_t etat = cairo_surface_write_to_png_stream(m_d->image, EcrireDansFichier, f);

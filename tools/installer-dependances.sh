@@ -13,7 +13,7 @@ paquets=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libwxgtk3.2-dev libpango1.0-dev libcairo2-dev
-    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libyuv-dev
     xvfb xauth xfonts-base imagemagick
     # Le catalogue français de la fenêtre (msgfmt) ; le test de la ligne de
     # commande lit les titres des fenêtres (xwininfo) et ferme les boîtes

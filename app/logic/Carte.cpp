@@ -148,18 +148,38 @@ private:
         int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     };
     std::vector<CBoiteContour> boitesContours;  // pour dire si un pixel est sur la terre
+    std::vector<int> comptees;                  // communes qui ont reçu un compte, dans l'ordre du comptage
 
     int NbCommunes() const { return std::clamp(s.m_villes.m_NbCommunes, 0, NB_COMMUNES_MAX); }
 
+    // Seules les communes du dessin précédent portent des comptes : les
+    // remettre à zéro suffit, sans parcourir tout le répertoire.
     void Initialiser()
     {
         const int n = NbCommunes();
-        for (int i = 0; i < n; ++i) {
+        for (const int i : s.m_communesSurCarte) {
+            if (i < 0 || i >= n) continue;
             CCommune& c = s.m_villes.m_Communes[i];
             c.m_NbLignes = c.m_CompteUnions = c.m_CompteEnfants = c.m_CompteIsoles = 0;
             c.m_Marque = false;
         }
         s.m_communesSurCarte.clear();
+    }
+
+    // Une commune reçoit son premier compte : elle entre dans la liste des
+    // communes comptées.
+    void Compter(const CCommune& c)
+    {
+        if (c.m_CompteUnions != 0 || c.m_CompteEnfants != 0 || c.m_CompteIsoles != 0 || c.m_Marque) return;
+        const std::ptrdiff_t i = &c - s.m_villes.m_Communes.get();
+        if (i >= 0 && i < NbCommunes()) comptees.push_back(static_cast<int>(i));
+    }
+
+    // Les communes comptées, dans l'ordre du répertoire.
+    const std::vector<int>& CommunesComptees()
+    {
+        std::sort(comptees.begin(), comptees.end());
+        return comptees;
     }
 
     // Contours : échelle m_zoom, origine logique (décalages tronqués) ; un
@@ -338,6 +358,7 @@ private:
 
             const bool marquee = u.m_Marque || (u.m_Mari != nullptr && u.m_Mari->m_Marque) ||
                                  (u.m_Femme != nullptr && u.m_Femme->m_Marque);
+            Compter(*c);
             c->m_CompteUnions += 1;
             population += 2;
             if (marquee) c->m_Marque = true;
@@ -393,6 +414,7 @@ private:
             if (p.EstMarie(t)) continue;
             CCommune* c = CommuneDe(p.m_Naissance);
             if (c == nullptr) continue;
+            Compter(*c);
             if (p.m_Marque) c->m_Marque = true;
             population += 1;
             c->m_CompteIsoles += 1;
@@ -414,11 +436,9 @@ private:
     // Nom et comptes de chaque commune peuplée, puis sa croix rouge.
     void Communes()
     {
-        const int n = NbCommunes();
-        for (int i = 0; i < n; ++i) {
+        for (const int i : CommunesComptees()) {
             CCommune& c = s.m_villes.m_Communes[i];
             const int poids = 2 * c.m_CompteUnions + c.m_CompteEnfants + c.m_CompteIsoles;
-            if (poids <= 0 && !c.m_Marque) continue;
             const int taille = TailleNomCommune(poids);
             const Couleur couleur = CouleurCommune(c);
             const PointEcran p = PointDe(s, c);
@@ -454,11 +474,9 @@ private:
         std::vector<CLigneLisible> gardees;
         gardees.reserve(lignesLisibles.size());
         std::size_t ligne = 0;
-        const int n = NbCommunes();
-        for (int i = 0; i < n; ++i) {
+        for (const int i : CommunesComptees()) {
             CCommune& c = s.m_villes.m_Communes[i];
             const int poids = 2 * c.m_CompteUnions + c.m_CompteEnfants + c.m_CompteIsoles;
-            if (poids <= 0 && !c.m_Marque) continue;
             c.m_NbLignes += 1;
             s.m_communesSurCarte.push_back(i);
             const PointEcran p = PointDe(s, c);

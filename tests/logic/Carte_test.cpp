@@ -227,6 +227,36 @@ TEST_F(CarteTest, CommuneAvecTroisUnionsDeuxEnfantsUnIsole)
     EXPECT_EQ(lignes[1].Decrire(), "Ligne (110,347)-(110,353) (255,0,0) 2px");
 }
 
+// Seules les communes comptées sont parcourues : elles sortent dans l'ordre
+// du répertoire, quel que soit l'ordre du comptage, et les comptes d'un dessin
+// ne restent pas au suivant quand leurs familles ont disparu.
+TEST_F(CarteTest, CommunesDansLOrdreDuRepertoireEtComptesRemisAZero)
+{
+    PeuplerQuimper();  // des unions à Quimper, comptées d'abord
+    Individu("Hervé", "GUEGUEN", 1840, 1860, Lieu(Commune(29019), "Brest"));  // un isolé à Brest, compté après
+    Dessiner();
+    EXPECT_EQ(s.m_communesSurCarte, (std::vector<int>{1, 2}));
+    const std::vector<std::string> textes = Textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back(), "Quimper[29](3-2-1)");
+
+    s.m_dateCourante = InstantDe(1905, 1, 1);  // tous sont morts
+    Dessiner();
+    EXPECT_TRUE(s.m_communesSurCarte.empty());
+    EXPECT_TRUE(Textes().empty());
+
+    s.m_dateCourante = InstantDe(1855, 1, 1);
+    Dessiner();
+    EXPECT_EQ(s.m_communesSurCarte, (std::vector<int>{1, 2}));
+    s.m_dateCourante = InstantDe(1875, 1, 1);  // Jean et ses enfants vivent à Quimper, Brest est vide
+    Dessiner();
+    EXPECT_EQ(s.m_communesSurCarte, std::vector<int>{2});
+    const CCommune& brest = *Commune(29019);
+    EXPECT_EQ(brest.m_CompteIsoles, 0);
+    EXPECT_EQ(brest.m_NbLignes, 0);
+    EXPECT_EQ(Textes().back(), "Quimper[29](1-2-0)");
+}
+
 TEST_F(CarteTest, LesCasesNeChangentQueLesEtiquettes)
 {
     PeuplerQuimper();
