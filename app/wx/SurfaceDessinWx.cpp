@@ -22,6 +22,32 @@ wxColour VersWx(Couleur c)
     return wxColour(c.r, c.g, c.b, c.a);
 }
 
+// Vrai quand le contexte dessine sur une image de pixels 32 bits, à
+// l'échelle 1, sans décalage ni découpe : un pixel du contexte est un mot
+// de l'image.
+bool PixelsSansTransformation(cairo_t* cr)
+{
+    cairo_surface_t* cible = cairo_get_target(cr);
+    if (cairo_surface_get_type(cible) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(cible);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || m.x0 != 0 || m.y0 != 0) return false;
+    double ox = 0, oy = 0, ex = 0, ey = 0;
+    cairo_surface_get_device_offset(cible, &ox, &oy);
+    cairo_surface_get_device_scale(cible, &ex, &ey);
+    if (ox != 0 || oy != 0 || ex != 1 || ey != 1) return false;
+    // Sans découpe : une seule zone, toute l'image.
+    cairo_rectangle_list_t* zones = cairo_copy_clip_rectangle_list(cr);
+    const bool entiere = zones->status == CAIRO_STATUS_SUCCESS && zones->num_rectangles == 1 &&
+                         zones->rectangles[0].x <= 0 && zones->rectangles[0].y <= 0 &&
+                         zones->rectangles[0].x + zones->rectangles[0].width >= cairo_image_surface_get_width(cible) &&
+                         zones->rectangles[0].y + zones->rectangles[0].height >= cairo_image_surface_get_height(cible);
+    cairo_rectangle_list_destroy(zones);
+    return entiere;
+}
+
 }  // namespace
 
 SurfaceDessinWx::SurfaceDessinWx(wxDC& dc, const wxColour& fond, const wxBitmap& repere, CCacheTextes* cache,
@@ -133,7 +159,18 @@ void SurfaceDessinWx::TracerEcran(int n, Couleur remplissage, Couleur trait)
         auto* cr = static_cast<cairo_t*>(ContexteCairo(m_dc));
         const cairo_antialias_t lissageCairo = cr != nullptr ? cairo_get_antialias(cr) : CAIRO_ANTIALIAS_DEFAULT;
         if (cr != nullptr) cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-        gc->DrawPath(chemin, wxODDEVEN_RULE);
+        // Sur une image, le trait se trace directement dans ses pixels, bien
+        // plus vite que par le polygone exact que cairo en ferait. Le trait
+        // couvre alors le bord du remplissage : remplir sans lissage ne se
+        // voit pas et coûte moins.
+        if (trait.a != 0 && cr != nullptr && PixelsSansTransformation(cr)) {
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            gc->FillPath(chemin, wxODDEVEN_RULE);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+            if (!TracerTraitDirect(cr, n, trait)) gc->StrokePath(chemin);
+        } else {
+            gc->DrawPath(chemin, wxODDEVEN_RULE);
+        }
         if (cr != nullptr) cairo_set_antialias(cr, lissageCairo);
         gc->SetAntialiasMode(lissage);
         // Le contexte graphique a changé de brosse et de crayon derrière le DC.
@@ -148,6 +185,21 @@ void SurfaceDessinWx::TracerEcran(int n, Couleur remplissage, Couleur trait)
     m_brosseChoisie = false;
     m_crayon = Crayon::Inconnu;
     m_dc.DrawPolygon(n, m_points.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+bool SurfaceDessinWx::TracerTraitDirect(void* contexte, int n, Couleur trait)
+{
+    auto* cr = static_cast<cairo_t*>(contexte);
+    cairo_surface_t* cible = cairo_get_target(cr);
+    cairo_surface_flush(cible);
+    const CPixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cible)),
+                         cairo_image_surface_get_width(cible), cairo_image_surface_get_height(cible),
+                         cairo_image_surface_get_stride(cible) / 4};
+    // wxWidgets trace un crayon d'un pixel décalé d'un demi-pixel : le trait
+    // tombe au milieu des pixels.
+    if (!m_trait.TracerContour(pixels, m_ecran.data(), n, trait, 0.5, 0.5)) return false;
+    cairo_surface_mark_dirty(cible);
+    return true;
 }
 
 void SurfaceDessinWx::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)

@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 
 #include "app/logic/ContourEcran.h"
+#include "app/logic/TraitLisse.h"
 #include "ports/SurfaceDessin.h"
 
 class CCacheTextes;
@@ -64,6 +65,9 @@ private:
     // Trace les n premiers points de m_ecran (pixels non arrondis), remplis
     // et bordés d'un trait d'un pixel lissé (transparent : sans trait).
     void TracerEcran(int n, Couleur remplissage, Couleur trait);
+    // Le trait des n premiers points de m_ecran tracé dans les pixels de
+    // l'image du contexte cairo ; faux si l'image ne le permet pas.
+    bool TracerTraitDirect(void* contexte, int n, Couleur trait);
 
     wxDC& m_dc;
     wxColour m_fond;
@@ -78,6 +82,7 @@ private:
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
     std::vector<PointEcran> m_ecran;  // contour porté à l'écran (trait fin), réutilisé
+    CTraitLisse m_trait;              // le trait fin tracé dans les pixels d'une image
     int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)
     // Repère des contours en vigueur sur le contexte : les polygones se suivent
     // avec la même échelle et la même origine, inutile de la défaire entre deux.

@@ -3,6 +3,7 @@
 // wxDC::DrawText ; l'image de repère est posée sans son masque.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/region.h>
 
 #include "app/logic/CSessionKavrel.h"
 #include "app/logic/Carte.h"
@@ -54,6 +56,23 @@ protected:
         {
             wxMemoryDC dc(tampon);
             SurfaceDessinWx surface(dc, FOND, repere, cache, fondCarte);
+            DessinerCarte(*session, surface, options);
+        }
+        return tampon.ConvertToImage();
+    }
+
+    // La même chose avec une découpe qui laisse tout voir sauf le pixel du
+    // coin (0, 0) : faite de deux rectangles, elle fait passer les traits
+    // des contours par cairo.
+    wxImage DessinerParCairo(const COptionsCarte& options)
+    {
+        wxBitmap tampon(900, 700);
+        {
+            wxMemoryDC dc(tampon);
+            wxRegion region(1, 0, 899, 1);
+            region.Union(0, 1, 900, 699);
+            dc.SetDeviceClippingRegion(region);
+            SurfaceDessinWx surface(dc, FOND, wxBitmap());
             DessinerCarte(*session, surface, options);
         }
         return tampon.ConvertToImage();
@@ -160,6 +179,40 @@ TEST_P(DessinCarteScenes, LeFondGardeDonneLaMemeImage)
     const CEcart e = Comparer(deplacee, Dessiner(options, nullptr, wxBitmap(), &fond));
     EXPECT_EQ(e.pixels, 0) << "écart maximal " << e.maxComposante;
     EXPECT_EQ(fond.origineX, static_cast<int>(session->m_decalageX));
+}
+
+// Les traits d'un pixel des contours (carte lisible) tracés directement
+// dans les pixels de l'image : à l'œil, les mêmes que ceux de cairo. L'écart
+// moyen reste sous le niveau d'une composante et seuls quelques pixels
+// (joints, bords des remplissages) s'écartent nettement ; un trait décalé
+// d'un demi-pixel, trop épais ou trop pâle dépasserait ces bornes.
+TEST_P(DessinCarteScenes, LeTraitDirectRessembleAuTraitDeCairo)
+{
+    PlacerScene(GetParam());
+    COptionsCarte options;
+    options.contoursSeulement = options.lisible = true;
+    const wxImage direct = Dessiner(options, nullptr);
+    const wxImage cairo = DessinerParCairo(options);
+    const unsigned char* a = direct.GetData();
+    const unsigned char* b = cairo.GetData();
+    long total = 0, nets = 0, traits = 0;
+    const long nb = static_cast<long>(direct.GetWidth()) * direct.GetHeight();
+    for (long i = 1; i < nb; ++i) {
+        int m = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int d = std::abs(a[3 * i + k] - b[3 * i + k]);
+            total += d;
+            m = std::max(m, d);
+        }
+        if (m > 64) ++nets;
+        // Les pixels sombres du trait (gris 70 sur des fonds clairs).
+        if (b[3 * i] < 150) ++traits;
+    }
+    const double moyen = static_cast<double>(total) / (3.0 * nb);
+    ASSERT_GT(traits, 2000) << "pas de contours dans l'image";
+    EXPECT_GT(total, 0) << "les deux dessins sont passés par le même chemin";
+    EXPECT_LT(moyen, 1.0);
+    EXPECT_LT(nets, traits / 20) << nets << " pixels nettement différents pour " << traits << " pixels de trait";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DessinCarteScenes, ::testing::ValuesIn(SCENES),
