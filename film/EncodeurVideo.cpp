@@ -183,6 +183,8 @@ std::string CEncodeurVideo::Ouvrir(const std::string& chemin, int largeur, int h
     c->color_primaries = AVCOL_PRI_SMPTE170M;
     c->color_trc = AVCOL_TRC_SMPTE170M;
     c->color_range = AVCOL_RANGE_MPEG;
+    // L'encodeur a déjà son fil, pendant que le dessin a le sien : un seul
+    // fil de plus, sans tranches d'image à recoller ni cœur disputé au dessin.
     c->thread_count = 1;
     if (d.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* reglages = nullptr;

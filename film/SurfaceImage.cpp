@@ -12,7 +12,7 @@
 #include <pango/pangocairo.h>
 
 #include "app/logic/ContourEcran.h"
-#include "app/logic/TronconsVisibles.h"
+#include "app/logic/TraitLisse.h"
 #include "film/FichierProvisoire.h"
 #include "records/Encodage.h"
 #include "records/RaisonSysteme.h"
@@ -44,9 +44,9 @@ struct SurfaceImage::CDonnees {
     // L'effacement attend le premier tracé : quand le fond gardé est recopié,
     // il recouvre tout et l'effacement n'a pas lieu.
     bool aEffacer = false;
-    // Les points d'un contour portés à l'image et ses morceaux visibles.
+    // Les points d'un contour portés à l'image, et leur trait.
     std::vector<PointEcran> ecran;
-    std::vector<CTronconContour> troncons;
+    CTraitLisse traceur;
     double echelleFond = 0;
     double origineFondX = 0, origineFondY = 0;
     // Textes : un contexte pango commun, une police par taille, et les mises
@@ -197,10 +197,10 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
 namespace {
 
 // Le polygone porté à l'image, rempli, et bordé d'un trait d'un pixel à tout
-// zoom (transparent : sans trait). Seuls les morceaux du bord qui passent dans
-// l'image sont tracés.
-void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, int largeur, int hauteur,
-                      Couleur remplissage, Couleur trait, std::vector<CTronconContour>& troncons)
+// zoom (transparent : sans trait), tracé dans les pixels de l'image comme
+// dans le panneau de la fenêtre.
+void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, Couleur remplissage, Couleur trait,
+                      CTraitLisse& traceur)
 {
     const int nb = static_cast<int>(ecran.size());
     // Moins de trois points : le contour tient dans un pixel.
@@ -214,29 +214,17 @@ void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, int lar
         cairo_fill(cr);
         return;
     }
-    // Le bord du remplissage est sous le trait : sans lissage, il ne se voit
-    // pas ; un trait d'un pixel sur des côtes de mille points : le lissage
-    // rapide de cairo le rend pareil à l'œil pour deux fois moins de calcul.
+    // Le bord du remplissage est sous le trait : sans lissage, il ne se voit pas.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // Deux pixels de marge : plus que le demi-pixel du trait et de ses jointures.
-    if (TronconsVisibles(ecran.data(), nb, largeur, hauteur, 2, troncons)) {
-        cairo_fill_preserve(cr);
-    } else {
-        cairo_fill(cr);
-        for (const CTronconContour& t : troncons) {
-            cairo_move_to(cr, ecran[t.debut].x, ecran[t.debut].y);
-            for (int k = 1; k < t.nbPoints; ++k) {
-                const PointEcran& p = ecran[(t.debut + k) % nb];
-                cairo_line_to(cr, p.x, p.y);
-            }
-        }
-    }
-    Source(cr, trait);
-    cairo_set_line_width(cr, 1);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
-    cairo_stroke(cr);
+    cairo_fill(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_surface_t* cible = cairo_get_target(cr);
+    cairo_surface_flush(cible);
+    const CPixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cible)),
+                         cairo_image_surface_get_width(cible), cairo_image_surface_get_height(cible),
+                         cairo_image_surface_get_stride(cible) / 4};
+    traceur.TracerContour(pixels, ecran.data(), nb, trait);
+    cairo_surface_mark_dirty(cible);
 }
 
 }  // namespace
@@ -247,7 +235,7 @@ void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle
     m_d->EffacerSiBesoin();
     if (nb < 3) return;
     ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
-    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, remplissage, trait, m_d->traceur);
 }
 
 void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double echelle, double origineX,
@@ -256,7 +244,7 @@ void SurfaceImage::PolygonePrecis(const PointPrecis* points, int nb, double eche
     m_d->EffacerSiBesoin();
     if (nb < 3) return;
     ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
-    PolygoneEnPixels(m_d->cr, m_d->ecran, m_largeur, m_hauteur, remplissage, trait, m_d->troncons);
+    PolygoneEnPixels(m_d->cr, m_d->ecran, remplissage, trait, m_d->traceur);
 }
 
 void SurfaceImage::Texte(const std::string& texte, int x, int y, Couleur couleur, int taillePoints)

@@ -1,12 +1,14 @@
 // L'encodage sur un second fil : mêmes images, dans le même ordre, avec les
-// pixels du moment où elles ont été données ; la première erreur revient à
-// l'appel suivant et arrête tout.
+// pixels du moment où elles ont été données ; la première erreur revient aux
+// appels suivants et arrête tout, même les images qui attendaient.
 #include "film/EncodageParallele.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,18 +47,35 @@ TEST(EncodageParallele, ImagesDansLOrdreAvecLeursPixelsDuMoment)
 
 TEST(EncodageParallele, PremiereErreurRenduePuisPlusRienEncode)
 {
-    int nbAppels = 0;
-    CEncodageParallele encodage([&nbAppels](const std::uint8_t*, int, int) {
-        ++nbAppels;
-        return nbAppels == 2 ? std::string("disque plein") : std::string();
+    // La deuxième image échoue, mais seulement quand le test le permet : les
+    // images suivantes attendent alors dans la file.
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool permis = false;
+    std::vector<int> encodees;
+    CEncodageParallele encodage([&](const std::uint8_t* p, int, int) {
+        std::unique_lock<std::mutex> v(verrou);
+        encodees.push_back(p[0]);
+        if (p[0] != 2) return std::string();
+        signal.wait(v, [&] { return permis; });
+        return std::string("disque plein");
     });
-    const std::vector<std::uint8_t> image(4, 1);
-    EXPECT_EQ(encodage.Ajouter(image.data(), 2, 2, 1), "");
-    EXPECT_EQ(encodage.Ajouter(image.data(), 2, 2, 1), "");
-    // La deuxième image a échoué sur le second fil : la troisième n'est pas encodée.
+    for (std::uint8_t k = 1; k <= 4; ++k) {
+        const std::vector<std::uint8_t> image(4, k);
+        EXPECT_EQ(encodage.Ajouter(image.data(), 2, 2, 1), "") << "image " << int(k);
+    }
+    {
+        std::lock_guard<std::mutex> v(verrou);
+        permis = true;
+    }
+    signal.notify_all();
+    EXPECT_EQ(encodage.Terminer(), "disque plein");
+    // Les images 3 et 4, qui attendaient derrière celle en échec, ne sont pas encodées.
+    EXPECT_EQ(encodees, (std::vector<int>{1, 2}));
+    const std::vector<std::uint8_t> image(4, 5);
     EXPECT_EQ(encodage.Ajouter(image.data(), 2, 2, 1), "disque plein");
     EXPECT_EQ(encodage.Terminer(), "disque plein");
-    EXPECT_EQ(nbAppels, 2);
+    EXPECT_EQ(encodees, (std::vector<int>{1, 2}));
 }
 
 TEST(EncodageParallele, DetruitSansTerminerAttendLImageEnCours)

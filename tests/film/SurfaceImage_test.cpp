@@ -41,8 +41,8 @@ TEST(SurfaceImage, UnContourQuiSortDeLImageSeDessineCommeEnEntier)
 
     const std::uint8_t* g = grande.Pixels();
     const std::uint8_t* p = petite.Pixels();
-    // Sur la rangée de pixels du bord de l'image, cairo lisse un peu
-    // autrement qu'au milieu d'une image plus grande : elle n'est pas comparée.
+    // Sur les pixels du bord de l'image, le remplissage de cairo tombe un peu
+    // autrement qu'au milieu d'une image plus grande : ils ne sont pas comparés.
     int differents = 0, traits = 0;
     for (int y = 1; y < H - 1; ++y)
         for (int x = 1; x < L - 1; ++x) {

@@ -2,11 +2,13 @@
 // les règles de forme sur lesquelles reposent les recherches et la carte.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "geo/Gazetteer.h"
 #include "geo/Normalisation.h"
@@ -90,6 +92,31 @@ TEST_F(GazetteerReel, ChaqueDepartementASonChefLieuEtSonContour)
             const PointCarte& p = contour.m_Points[i];
             ASSERT_TRUE(p.x >= 0 && p.x <= CARTE_X_MAX && p.y >= 0 && p.y <= CARTE_Y_MAX)
                 << "point " << i << " : " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// Aucun contour ne repart presque dans l'autre sens (moins de 6 degrés entre
+// ses deux côtés) : de près, une telle épine — un estuaire ou une digue que la
+// simplification a refermés — se voit comme un trait isolé dans la terre ou la
+// mer. Les points précis sont projetés par Lambert, qui garde les angles.
+TEST_F(GazetteerReel, LesContoursNOntPasDEpine)
+{
+    std::vector<PointPrecis> precis;
+    for (int n = 1; n <= NB_DEPARTEMENTS; ++n) {
+        SCOPED_TRACE(n);
+        CContour contour;
+        ASSERT_TRUE(contour.Lire(n, KAVREL_DONNEES, &precis));
+        const int nb = static_cast<int>(precis.size());
+        ASSERT_GE(nb, 3);
+        for (int k = 0; k < nb; ++k) {
+            const PointPrecis& a = precis[(k + nb - 1) % nb];
+            const PointPrecis& b = precis[k];
+            const PointPrecis& c = precis[(k + 1) % nb];
+            const double ux = a.x - b.x, uy = a.y - b.y, wx = c.x - b.x, wy = c.y - b.y;
+            const double produit = std::hypot(ux, uy) * std::hypot(wx, wy);
+            ASSERT_GT(produit, 0) << "point " << k << " répété";
+            EXPECT_LT((ux * wx + uy * wy) / produit, 0.995) << "épine au point " << k << " : " << b.x << ", " << b.y;
         }
     }
 }

@@ -418,9 +418,42 @@ def texte_departements(departements, lignes):
 
 # --- Contours -----------------------------------------------------------------
 
+# Une épine : un sommet où le contour repart presque dans l'autre sens (angle
+# de moins de 8 degrés). La simplification referme ainsi un estuaire étroit ou
+# une digue en deux côtés confondus, qui se voient de près comme un trait isolé
+# dans la terre ou la mer.
+COSINUS_EPINE = 0.99
+
+
+def sans_epines(anneau):
+    """L'anneau sans ses épines, ôtées jusqu'à ce qu'il n'y en ait plus (ôter la
+    pointe d'une épine peut en laisser une autre)."""
+    points = list(anneau)
+    change = True
+    while change and len(points) > 3:
+        change = False
+        for k in range(len(points)):
+            a, b, c = points[k - 1], points[k], points[(k + 1) % len(points)]
+            # Les degrés de longitude raccourcis à la latitude du sommet.
+            echelle = math.cos(math.radians(b[1]))
+            u = ((a[0] - b[0]) * echelle, a[1] - b[1])
+            w = ((c[0] - b[0]) * echelle, c[1] - b[1])
+            nu, nw = math.hypot(*u), math.hypot(*w)
+            if nu == 0 or nw == 0 or (u[0] * w[0] + u[1] * w[1]) / (nu * nw) > COSINUS_EPINE:
+                del points[k]
+                change = True
+                break
+    return points
+
+
 def anneau_simplifie(geometrie):
     """Anneau extérieur de la plus grande partie, simplifié (Douglas-Peucker) à
-    la plus petite tolérance qui le ramène à NB_POINTS_CONTOUR_MAX points."""
+    la plus petite tolérance qui le ramène à NB_POINTS_CONTOUR_MAX points, puis
+    débarrassé de ses épines."""
+    return sans_epines(anneau_simplifie_brut(geometrie))
+
+
+def anneau_simplifie_brut(geometrie):
     parties = list(geometrie.geoms) if geometrie.geom_type == "MultiPolygon" else [geometrie]
     plus_grande = max(parties, key=lambda p: p.area)
     from shapely.geometry import Polygon  # seulement pour les contours
