@@ -100,6 +100,28 @@ void OrvanelMainFrame::GlisserImage()
     m_panelCarte->Refresh(false);
 }
 
+void OrvanelMainFrame::PreparerTamponGeste()
+{
+    m_preparationGestePrevue = false;
+    const wxSize taille = m_panelCarte->GetClientSize();
+    if (taille.x < 1 || taille.y < 1 || (m_tamponGeste.IsOk() && m_tamponGeste.GetSize() == taille)) return;
+    // Créé et peint une fois : ses pages de mémoire et sa surface existent
+    // avant le premier cran de molette, qui n'a plus qu'à y composer l'image.
+    m_tamponGeste.Create(taille.x, taille.y);
+    wxMemoryDC dc(m_tamponGeste);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+}
+
+void OrvanelMainFrame::PrevoirTamponGeste()
+{
+    const wxSize taille = m_panelCarte->GetClientSize();
+    if (m_preparationGestePrevue || (m_tamponGeste.IsOk() && m_tamponGeste.GetSize() == taille)) return;
+    // Au repos, après l'image montrée : le dessin complet n'attend pas.
+    m_preparationGestePrevue = true;
+    CallAfter([this] { PreparerTamponGeste(); });
+}
+
 void OrvanelMainFrame::FinirGlissementParImage()
 {
     m_minuteurGlisser.Stop();

@@ -659,6 +659,7 @@ void OrvanelMainFrame::OnPanelPaint(wxPaintEvent& event)
     // depuis est repeint (pendant la lecture, quelques étiquettes).
     const int population = m_redessin.Dessiner(*this, surface, options);
     m_vueTampon = VueDe(*this);
+    PrevoirTamponGeste();
     if (!m_genealogieChargee && !m_chargementEnCours) {
         // L'accueil est peint par-dessus le tampon : le dessin suivant repart de zéro.
         DessinerAccueil(dc);

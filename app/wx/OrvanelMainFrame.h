@@ -124,6 +124,12 @@ protected:
     bool m_glissementParImage = false;
     wxBitmap m_imageGlissee;
     wxBitmap m_tamponGeste;  // l'image agrandie ou réduite, composée avant d'être posée
+    // Le tampon du geste préparé d'avance, au repos après un dessin complet,
+    // à la taille du panneau : le premier cran de molette après l'ouverture
+    // ou un changement de taille ne paie plus sa création.
+    void PrevoirTamponGeste();
+    void PreparerTamponGeste();
+    bool m_preparationGestePrevue = false;
     wxTimer m_minuteurGlisser;
     CVueCarte m_vueTampon;  // la vue que montre le tampon de la carte
 

@@ -189,6 +189,51 @@ void BM_Fenetre_Molette(benchmark::State& etat)
 }
 BENCHMARK(BM_Fenetre_Molette)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Laisse la boucle d'événements tourner une centaine de millisecondes : ce
+// que la fenêtre fait après une image (changement de taille achevé,
+// préparations faites au repos) est fait avant le geste suivant.
+void Repos()
+{
+    const auto debut = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - debut < std::chrono::milliseconds(100)) {
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+        wxTheApp->ProcessPendingEvents();
+    }
+    gdk_display_sync(gdk_display_get_default());
+}
+
+// Le premier cran de molette après un changement de taille de la fenêtre
+// (comme après son ouverture) : la fenêtre perd ou reprend 8 pixels de
+// large, la carte est redessinée en entier et la fenêtre passe au repos, hors
+// mesure ; puis un cran au milieu du panneau.
+void BM_Fenetre_PremierCranApresTaille(benchmark::State& etat)
+{
+    FenetreMesuree& f = *g_fenetre;
+    CParts parts;
+    int pas = 0;
+    for (auto _ : etat) {
+        ++pas;
+        etat.PauseTiming();
+        const wxSize avant = f.m_panelCarte->GetClientSize();
+        f.SetSize(0, 0, 1920 - 8 * (pas % 2), 1080);
+        Repos();
+        const wxSize taille = f.m_panelCarte->GetClientSize();
+        etat.ResumeTiming();
+        if (taille == avant) {
+            etat.SkipWithError("le panneau n'a pas changé de taille");
+            break;
+        }
+        const auto debut = std::chrono::steady_clock::now();
+        Souris(f, wxEVT_MOUSEWHEEL, taille.x / 2, taille.y / 2, false, pas % 2 == 0 ? 120 : -120);
+        if (!MesurerImage(etat, f, parts, debut)) break;
+        FinirGeste(f);
+    }
+    f.SetSize(0, 0, 1920, 1080);
+    Repos();
+    parts.Ecrire(etat);
+}
+BENCHMARK(BM_Fenetre_PremierCranApresTaille)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Un mouvement du pointeur pendant un glisser, bouton gauche enfoncé.
 void BM_Fenetre_Glisser(benchmark::State& etat)
 {

@@ -839,6 +839,31 @@ TEST_F(Fenetre, UnCranDeMoletteAgranditLImageEtRedessineALArret)
     EXPECT_EQ(f->m_vueTampon, VueDe(*f));
 }
 
+// Le tampon où le cran de molette compose l'image est prêt avant le premier
+// cran, à la taille du panneau, et suit un changement de taille.
+TEST_F(Fenetre, LeTamponDuGesteEstPretAvantLePremierCran)
+{
+    f->fichierChoisi = fichier;
+    Menu(*f, "File", "Load");
+    Traiter();
+    Population(*f);
+    Traiter();
+    ASSERT_TRUE(f->m_tamponGeste.IsOk());
+    EXPECT_EQ(f->m_tamponGeste.GetSize(), f->m_panelCarte->GetClientSize());
+    const wxSize avant = f->m_panelCarte->GetClientSize();
+    f->SetSize(f->GetSize() - wxSize(40, 30));
+    for (int i = 0; i < 200 && f->m_panelCarte->GetClientSize() == avant; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    ASSERT_NE(f->m_panelCarte->GetClientSize(), avant);
+    f->m_panelCarte->Refresh();
+    f->m_panelCarte->Update();
+    Traiter();
+    EXPECT_EQ(f->m_tamponGeste.GetSize(), f->m_panelCarte->GetClientSize());
+    EXPECT_FALSE(f->m_glissementParImage);
+}
+
 // Pendant la molette, l'image montrée est la dernière carte complète agrandie
 // autour du pointeur, pixel pour pixel (plus proche voisin) : chaque pixel
 // vient du pixel de l'ancienne image qui montre le même point de la carte.
@@ -849,6 +874,9 @@ TEST_F(Fenetre, LImageDeLaMoletteEstLaDerniereCarteAgrandieAutourDuPointeur)
     Traiter();
     Population(*f);
     const wxImage avant = f->m_tamponCarte.ConvertToImage();
+    // Le tampon du geste, préparé d'avance au repos, est oublié : sa
+    // création dit que le cran a été peint.
+    f->m_tamponGeste = wxBitmap();
     CranDeMolette(*f, 200, 150);
     // Le geste dure : pas de dessin complet avant la vérification.
     f->m_minuteurGlisser.Stop();
