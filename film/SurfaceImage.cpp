@@ -223,7 +223,8 @@ void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, Couleur
     const CPixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cible)),
                          cairo_image_surface_get_width(cible), cairo_image_surface_get_height(cible),
                          cairo_image_surface_get_stride(cible) / 4};
-    traceur.TracerContour(pixels, ecran.data(), nb, trait);
+    // Comme le crayon d'un pixel de la fenêtre : le trait au milieu des pixels.
+    traceur.TracerContour(pixels, ecran.data(), nb, trait, 0.5, 0.5);
     cairo_surface_mark_dirty(cible);
 }
 
