@@ -9,6 +9,8 @@
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 
+#include "app/logic/TraitLisse.h"
+
 struct CFondCarte {
     wxBitmap image;
     double echelle = 0;
@@ -21,6 +23,9 @@ struct CFondCarte {
     // le redessin partiel le tient à jour.
     wxBitmap calque;
     bool calqueGarde = false;
+    // Le tracé des traits fins des contours et ses tableaux de travail (de
+    // la taille du panneau), gardés d'un dessin du fond à l'autre.
+    CTraitLisse trait;
 
     bool Correspond(double e, double ox, double oy, const wxSize& taille, bool fin) const
     {

@@ -197,7 +197,8 @@ bool SurfaceDessinWx::TracerTraitDirect(void* contexte, int n, Couleur trait)
                          cairo_image_surface_get_stride(cible) / 4};
     // wxWidgets trace un crayon d'un pixel décalé d'un demi-pixel : le trait
     // tombe au milieu des pixels.
-    if (!m_trait.TracerContour(pixels, m_ecran.data(), n, trait, 0.5, 0.5)) return false;
+    CTraitLisse& traceur = m_fondCarte != nullptr ? m_fondCarte->trait : m_trait;
+    if (!traceur.TracerContour(pixels, m_ecran.data(), n, trait, 0.5, 0.5)) return false;
     cairo_surface_mark_dirty(cible);
     return true;
 }
@@ -270,12 +271,14 @@ void SurfaceDessinWx::FinContours()
     m_fondEnCours = false;
     RepereEcran();
     const wxSize taille = m_dc.GetSize();
-    wxBitmap image(taille.GetWidth(), taille.GetHeight());
+    // L'image du fond précédent est réutilisée à la même taille : une image
+    // neuve de la taille du panneau coûte ses pages de mémoire à chaque vue.
+    if (!m_fondCarte->image.IsOk() || m_fondCarte->image.GetSize() != taille)
+        m_fondCarte->image = wxBitmap(taille.GetWidth(), taille.GetHeight());
     {
-        wxMemoryDC copie(image);
+        wxMemoryDC copie(m_fondCarte->image);
         copie.Blit(0, 0, taille.GetWidth(), taille.GetHeight(), &m_dc, 0, 0);
     }
-    m_fondCarte->image = image;
     m_fondCarte->calqueGarde = false;
     m_fondCarte->echelle = m_echelleFond;
     m_fondCarte->origineX = m_origineFondX;

@@ -82,7 +82,7 @@ private:
     void* m_cairo = nullptr;        // contexte cairo natif du DC, s'il en a un
     std::vector<wxPoint> m_points;  // réutilisé d'un polygone à l'autre
     std::vector<PointEcran> m_ecran;  // contour porté à l'écran (trait fin), réutilisé
-    CTraitLisse m_trait;              // le trait fin tracé dans les pixels d'une image
+    CTraitLisse m_trait;              // le trait fin tracé dans les pixels d'une image, sans fond gardé
     int m_taillePolice = -1;        // police courante du contexte (chemin DrawText)
     // Repère des contours en vigueur sur le contexte : les polygones se suivent
     // avec la même échelle et la même origine, inutile de la défaire entre deux.
