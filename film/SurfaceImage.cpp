@@ -12,6 +12,7 @@
 #include <pango/pangocairo.h>
 
 #include "app/logic/ContourEcran.h"
+#include "app/logic/CouleursCarte.h"
 #include "app/logic/TraitLisse.h"
 #include "film/FichierProvisoire.h"
 #include "records/Encodage.h"
@@ -147,53 +148,6 @@ void SurfaceImage::Effacer()
     m_d->aEffacer = true;
 }
 
-void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
-                            Couleur remplissage)
-{
-    m_d->EffacerSiBesoin();
-    if (nb < 3) return;
-    cairo_t* cr = m_d->cr;
-    cairo_save(cr);
-    // Le repère des contours : pixel = échelle × (point − origine). Le trait
-    // d'un pixel logique suit l'échelle, comme sur le contexte de la fenêtre ;
-    // en trait fin, les points sont portés à l'image et le trait reste d'un
-    // pixel, gris.
-    const bool fin = m_d->traitFin && echelle != 1.0;
-    // Comme sur le contexte de la fenêtre, un trait d'un pixel tracé sans mise
-    // à l'échelle (rectangles, trait fin) se pose au milieu des pixels : net
-    // sur une ligne de pixels ; les contours mis à l'échelle restent en place.
-    if (fin || echelle == 1.0) cairo_translate(cr, 0.5, 0.5);
-    if (!fin) {
-        cairo_scale(cr, echelle, echelle);
-        cairo_translate(cr, -origineX, -origineY);
-    }
-    auto point = [&](const PointCarte& p, bool premier) {
-        const double x = fin ? echelle * (p.x - origineX) : p.x;
-        const double y = fin ? echelle * (p.y - origineY) : p.y;
-        if (premier)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    };
-    point(points[0], true);
-    for (int i = 1; i < nb; ++i) point(points[i], false);
-    cairo_close_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    Source(cr, remplissage);
-    cairo_fill_preserve(cr);
-    if (fin)
-        cairo_set_source_rgb(cr, 70 / 255.0, 70 / 255.0, 70 / 255.0);
-    else
-        cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 1);
-    // Jointures et bouts ronds, comme le crayon par défaut de la fenêtre : pas
-    // de pointes aux angles aigus des côtes.
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 namespace {
 
 // Le polygone porté à l'image, rempli, et bordé d'un trait d'un pixel à tout
@@ -223,11 +177,51 @@ void PolygoneEnPixels(cairo_t* cr, const std::vector<PointEcran>& ecran, Couleur
     const CPixels pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cible)),
                          cairo_image_surface_get_width(cible), cairo_image_surface_get_height(cible),
                          cairo_image_surface_get_stride(cible) / 4};
-    traceur.TracerContour(pixels, ecran.data(), nb, trait);
+    // Comme le crayon d'un pixel de la fenêtre : le trait au milieu des pixels.
+    traceur.TracerContour(pixels, ecran.data(), nb, trait, 0.5, 0.5);
     cairo_surface_mark_dirty(cible);
 }
 
 }  // namespace
+
+void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
+                            Couleur remplissage)
+{
+    m_d->EffacerSiBesoin();
+    if (nb < 3) return;
+    // En trait fin, les points sont portés à l'image et le trait reste d'un
+    // pixel, gris, tracé comme dans le panneau de la fenêtre.
+    if (m_d->traitFin && echelle != 1.0) {
+        ContourEcran(points, nb, echelle, origineX, origineY, m_d->ecran);
+        PolygoneEnPixels(m_d->cr, m_d->ecran, remplissage, COULEUR_TRAIT_FIN, m_d->traceur);
+        return;
+    }
+    cairo_t* cr = m_d->cr;
+    cairo_save(cr);
+    // Le repère des contours : pixel = échelle × (point − origine). Le trait
+    // d'un pixel logique suit l'échelle, comme sur le contexte de la fenêtre.
+    // À l'échelle 1, comme sur le contexte de la fenêtre, le trait d'un pixel
+    // se pose au milieu des pixels : net sur une ligne de pixels ; les
+    // contours mis à l'échelle restent en place.
+    if (echelle == 1.0) cairo_translate(cr, 0.5, 0.5);
+    cairo_scale(cr, echelle, echelle);
+    cairo_translate(cr, -origineX, -origineY);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (int i = 1; i < nb; ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Source(cr, remplissage);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    // Jointures et bouts ronds, comme le crayon par défaut de la fenêtre : pas
+    // de pointes aux angles aigus des côtes.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 
 void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                                 Couleur remplissage, Couleur trait)

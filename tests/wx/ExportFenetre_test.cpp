@@ -263,7 +263,7 @@ TEST_P(ExportImage, LImageEstLaCarteAffichee)
         affichee[4 * i + 2] = panneau.GetData()[3 * i];
     }
     const double psnr = Psnr(exportee.data(), l * 4, affichee.data(), l * 4, l, h);
-    EXPECT_GT(psnr, 33) << "l'image exportée s'écarte de la carte affichée";
+    EXPECT_GT(psnr, 35) << "l'image exportée s'écarte de la carte affichée";
     RecordProperty("psnr_image_panneau", std::to_string(psnr));
     EXPECT_TRUE(retour.m_messages.empty());
 }
