@@ -204,9 +204,6 @@ TEST_F(ExportFenetre, SansGenealogieRienAFilmer)
 
 // L'image exportée est celle du panneau, au lissage près : même taille,
 // rapport signal sur bruit élevé entre les deux dessins de la même carte.
-// Les traits d'un pixel des contours n'y sont pas tracés de la même façon
-// (directement dans les pixels du panneau, par cairo dans l'image) : au
-// pixel près, ils diffèrent un peu le long de chaque contour.
 struct CSceneImage {
     const char* nom;
     double zoom, decalageX, decalageY;
