@@ -222,7 +222,6 @@ void SurfaceImage::Polygone(const PointCarte* points, int nb, double echelle, in
     cairo_restore(cr);
 }
 
-
 void SurfaceImage::PolygoneFond(const PointCarte* points, int nb, double echelle, int origineX, int origineY,
                                 Couleur remplissage, Couleur trait)
 {
